@@ -1,0 +1,75 @@
+#include "app/data/number_text.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+locale_t CLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return locale;
+}
+
+// Uses the C locale on this thread for the lifetime of the object.
+class CLocaleScope {
+public:
+    CLocaleScope() : previous(uselocale(CLocale())) {}
+    ~CLocaleScope() { uselocale(previous); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t previous;
+};
+
+}  // namespace
+
+void AppendFormatted(std::string& out, const char* format, ...) {
+    CLocaleScope scope;
+    char small[128];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(small, sizeof small, format, arguments);
+    va_end(arguments);
+    if (length < 0) {
+        return;
+    }
+    if (static_cast<std::size_t>(length) < sizeof small) {
+        out.append(small, static_cast<std::size_t>(length));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(length) + 1);
+    va_start(arguments, format);
+    std::vsnprintf(out.data() + start, static_cast<std::size_t>(length) + 1, format, arguments);
+    va_end(arguments);
+    out.resize(start + static_cast<std::size_t>(length));
+}
+
+bool ScanReal(const char*& text, double& value) {
+    char* end = nullptr;
+    const double scanned = strtod_l(text, &end, CLocale());
+    if (end == text) {
+        return false;
+    }
+    value = scanned;
+    text = end;
+    return true;
+}
+
+bool ScanInteger(const char*& text, std::int16_t& value) {
+    char* end = nullptr;
+    const int savedErrno = errno;
+    const long long scanned = strtoll_l(text, &end, 0, CLocale());
+    errno = savedErrno;
+    if (end == text) {
+        return false;
+    }
+    value = static_cast<std::int16_t>(static_cast<unsigned long long>(scanned));
+    text = end;
+    return true;
+}

@@ -1,0 +1,18 @@
+// Numbers in files: printed and scanned with the point as decimal mark, whatever the
+// program's locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Appends the printf-style text to out.
+void AppendFormatted(std::string& out, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// "%lf": skips leading white space and takes the longest prefix that is a real number.
+// On success stores it, moves text past it and returns true; otherwise changes nothing.
+bool ScanReal(const char*& text, double& value);
+
+// "%i" into a signed 16-bit integer: optional sign, then decimal, octal after a leading 0 or
+// hexadecimal after 0x or 0X. Values beyond 16 bits keep their low 16 bits.
+bool ScanInteger(const char*& text, std::int16_t& value);
