@@ -1,0 +1,408 @@
+#include "platform/chart/chart_drawing.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qc {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb kColours[kColourCount] = {
+    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},
+    {128, 0, 128},   {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},
+    {0, 255, 0},     {0, 255, 255},   {255, 0, 0},     {255, 0, 255},   {255, 255, 0},
+    {255, 255, 255}, {166, 202, 240}, {192, 220, 192}, {160, 160, 164}, {255, 251, 240},
+};
+
+constexpr double kStopBeyondEnd = 4.0;
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// Pixels of a point size on the 96-dpi screen the kit was laid out for.
+int PixelsOfPoints(int points) { return std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0))); }
+
+// Scale values of the major ticks, from the minimum up to the maximum.
+int MajorCount(const ArcMeter& m) {
+    if (m.majorStep <= 0 || m.scaleMax <= m.scaleMin) return 1;
+    const double n = (m.scaleMax - m.scaleMin) / m.majorStep;
+    return std::min(1000, static_cast<int>(std::floor(n + 1e-9)) + 1);
+}
+
+QString Number(double v, int decimals) {
+    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals)) v = 0.0;  // no "-0.0"
+    return QString::number(v, 'f', std::clamp(decimals, 0, 10));
+}
+
+void DrawCentredText(QPainter& p, const QPointF& centre, const QString& text) {
+    const QFontMetricsF fm(p.font());
+    const QRectF box = fm.tightBoundingRect(text);
+    p.drawText(QPointF(centre.x() - box.width() / 2 - box.left(),
+                       centre.y() - box.height() / 2 - box.top()),
+               text);
+}
+
+}  // namespace
+
+QColor ColourOfIndex(int index) {
+    if (index < 0 || index >= kColourCount) return QColor(0, 0, 0);
+    const Rgb& c = kColours[index];
+    return QColor(c.r, c.g, c.b);
+}
+
+std::uint32_t ColourRefOfIndex(int index) {
+    const QColor c = ColourOfIndex(index);
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+QColor ColourOfRef(std::uint32_t ref) {
+    return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
+}
+
+QFont FontOf(const TextStyle& style) {
+    QFont f(style.typeface);
+    f.setPixelSize(PixelsOfPoints(style.points));
+    f.setBold(style.flags & 1);
+    f.setItalic(style.flags & 2);
+    f.setUnderline(style.flags & 4);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QPen PenOf(const LineStyle& style) {
+    QPen pen(ColourOfIndex(style.colour));
+    pen.setWidthF(std::max(1, style.width));
+    switch (style.penStyle) {
+        case 1: pen.setStyle(Qt::DashLine); break;
+        case 2: pen.setStyle(Qt::DotLine); break;
+        case 3: pen.setStyle(Qt::DashDotLine); break;
+        case 4: pen.setStyle(Qt::DashDotDotLine); break;
+        case 5: pen.setStyle(Qt::NoPen); break;
+        default: pen.setStyle(Qt::SolidLine); break;
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+double NormalisedEndAngle(double start, double end) {
+    if (!std::isfinite(start) || !std::isfinite(end)) return start + 360.0;
+    while (end < start) end += 360.0;
+    while (end > start + 360.0) end -= 360.0;
+    if (end == start) end = start + 360.0;
+    return end;
+}
+
+bool IsFullCircle(const ArcMeter& m) {
+    return NormalisedEndAngle(m.startAngle, m.endAngle) - m.startAngle >= 360.0 - 1e-9;
+}
+
+double ScaleAngle(const ArcMeter& m, double value) {
+    const double end = NormalisedEndAngle(m.startAngle, m.endAngle);
+    const double span = m.scaleMax - m.scaleMin;
+    if (span == 0 || !std::isfinite(value)) return end;
+    return m.startAngle + (m.scaleMax - value) * (end - m.startAngle) / span;
+}
+
+double NeedleAngle(const ArcMeter& m, double value) {
+    const double end = NormalisedEndAngle(m.startAngle, m.endAngle);
+    const double lo = m.startAngle - kStopBeyondEnd;
+    const double hi = end + kStopBeyondEnd;
+    if (std::isnan(value)) return end;
+    return std::clamp(ScaleAngle(m, value), lo, hi);
+}
+
+MeterGeometry GeometryOf(const ArcMeter& m, const QRectF& graph) {
+    MeterGeometry g;
+    g.centre = QPointF(graph.left() + m.centreX * graph.width(),
+                       graph.top() + m.centreY * graph.height());
+    g.radius = std::max(0.0, m.size * graph.width() / 2.0);
+    return g;
+}
+
+QPointF PolarPoint(const MeterGeometry& g, double angleDegrees, double distance) {
+    const double a = Radians(angleDegrees);
+    return QPointF(g.centre.x() + distance * std::cos(a), g.centre.y() - distance * std::sin(a));
+}
+
+namespace {
+
+struct TickRadii {
+    double inner, outer, label;
+};
+
+TickRadii TicksOf(const ArcMeter& m, const MeterGeometry& g, double labelHalf) {
+    const double len = m.tickLength * 2 * g.radius;
+    const double gap = std::max(2.0, 0.04 * g.radius);
+    switch (m.tickPlacement) {
+        case kTicksOutside: return {g.radius, g.radius + len, g.radius + len + gap + labelHalf};
+        case kTicksAcross:
+            return {g.radius - len / 2, g.radius + len / 2, g.radius + len / 2 + gap + labelHalf};
+        default: return {g.radius - len, g.radius, g.radius - len - gap - labelHalf};
+    }
+}
+
+// Half the diagonal of the largest label, so labels clear the ticks in every direction.
+double LabelHalf(const ArcMeter& m) {
+    const QFontMetricsF fm(FontOf(m.text));
+    double w = 0;
+    for (int i = 0; i < MajorCount(m); ++i)
+        w = std::max(w, fm.horizontalAdvance(Number(m.scaleMin + i * m.majorStep, m.labelDecimals)));
+    const double h = fm.capHeight();
+    return 0.5 * std::max(w, h) * 0.85 + 0.15 * std::min(w, h);
+}
+
+// Where the readout and units go: below the centre of a full circle, and for a partial arc
+// on the side of the centre away from the scale.
+double HubRadius(const MeterGeometry& g) { return std::max(3.0, g.radius * 0.06); }
+
+QPointF ReadoutPlace(const ArcMeter& m, const MeterGeometry& g) {
+    if (IsFullCircle(m)) {
+        const double h = QFontMetricsF(FontOf(m.text)).height() + 2;
+        return PolarPoint(g, 270, HubRadius(g) + 3 + h / 2);
+    }
+    const double end = NormalisedEndAngle(m.startAngle, m.endAngle);
+    const double away = (m.startAngle + end) / 2 + 180;
+    return PolarPoint(g, away, 0.32 * g.radius);
+}
+
+}  // namespace
+
+QRectF MeterBounds(const ArcMeter& m, const QRectF& graph) {
+    const MeterGeometry g = GeometryOf(m, graph);
+    const double half = LabelHalf(m);
+    const TickRadii t = TicksOf(m, g, half);
+    const double reach = std::max({g.radius, t.outer, t.label + half}) + 3;
+    QRectF r(g.centre.x() - reach, g.centre.y() - reach, 2 * reach, 2 * reach);
+    const QPointF at = ReadoutPlace(m, g);
+    const QFontMetricsF fm(FontOf(m.text));
+    const double w = fm.horizontalAdvance(QStringLiteral("-0000.0000")) + 8;
+    r |= QRectF(at.x() - w, at.y() - 3 * fm.height(), 2 * w, 6 * fm.height());
+    return r.intersected(graph);
+}
+
+QString ReadoutText(const ArcMeter& m, double value) { return Number(value, m.readoutDecimals); }
+
+void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double value) {
+    const MeterGeometry g = GeometryOf(m, graph);
+    if (g.radius <= 0) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    const double start = m.startAngle;
+    const double end = NormalisedEndAngle(m.startAngle, m.endAngle);
+    const bool full = IsFullCircle(m);
+    const QRectF circle(g.centre.x() - g.radius, g.centre.y() - g.radius, 2 * g.radius,
+                        2 * g.radius);
+    const QPen pen = PenOf(m.line);
+
+    // The band: an annulus along the scale, inside the arc.
+    if (m.bandColour >= 0 && m.bandWidth > 0) {
+        const double inner = std::max(0.0, g.radius - m.bandWidth * 2 * g.radius);
+        QPainterPath band;
+        const QRectF in(g.centre.x() - inner, g.centre.y() - inner, 2 * inner, 2 * inner);
+        band.arcMoveTo(circle, start);
+        band.arcTo(circle, start, end - start);
+        if (inner > 0) {
+            band.arcTo(in, end, -(end - start));
+        } else {
+            band.lineTo(g.centre);
+        }
+        band.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ColourOfIndex(m.bandColour));
+        p.drawPath(band);
+        QPen edge = pen;
+        edge.setWidthF(1);
+        edge.setColor(ColourOfIndex(18));
+        p.setPen(edge);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(band);
+    }
+
+    // The arc line.
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (m.showArc) {
+        if (full)
+            p.drawEllipse(circle);
+        else
+            p.drawArc(circle, static_cast<int>(std::lround(start * 16)),
+                      static_cast<int>(std::lround((end - start) * 16)));
+    }
+
+    // Ticks and labels.
+    const double half = LabelHalf(m);
+    const TickRadii t = TicksOf(m, g, half);
+    const double span = m.scaleMax - m.scaleMin;
+    const int majors = MajorCount(m);
+    QPen tickPen = pen;
+    tickPen.setCapStyle(Qt::FlatCap);
+    QPen majorPen = tickPen;
+    majorPen.setWidthF(tickPen.widthF() * 2);
+    p.setFont(FontOf(m.text));
+    const double minorLen = (t.outer - t.inner) / 2;
+    for (int i = 0; i < majors; ++i) {
+        const double v = m.scaleMin + i * m.majorStep;
+        if (span > 0 && v > m.scaleMax + 1e-9) break;
+        const double a = ScaleAngle(m, v);
+        p.setPen(majorPen);
+        p.drawLine(PolarPoint(g, a, t.inner), PolarPoint(g, a, t.outer));
+        // Full circle: the maximum falls on the minimum, which keeps its label.
+        const bool duplicate = full && i > 0 && std::fabs(v - m.scaleMax) < 1e-9;
+        if (!duplicate) {
+            p.setPen(ColourOfIndex(m.text.colour));
+            DrawCentredText(p, PolarPoint(g, a, t.label), Number(v, m.labelDecimals));
+        }
+        if (m.minorTicks > 0 && m.majorStep > 0) {
+            p.setPen(tickPen);
+            const double step = m.majorStep / (m.minorTicks + 1);
+            for (int k = 1; k <= m.minorTicks; ++k) {
+                const double mv = v + k * step;
+                if (mv > m.scaleMax + 1e-9) break;
+                const double ma = ScaleAngle(m, mv);
+                double r0 = t.inner, r1 = t.outer;
+                if (m.tickPlacement == kTicksOutside)
+                    r1 = r0 + minorLen;
+                else if (m.tickPlacement == kTicksAcross)
+                    r0 += minorLen / 2, r1 -= minorLen / 2;
+                else
+                    r0 = r1 - minorLen;
+                p.drawLine(PolarPoint(g, ma, r0), PolarPoint(g, ma, r1));
+            }
+        }
+    }
+
+    // Readout and units.
+    const QPointF at = ReadoutPlace(m, g);
+    const QFontMetricsF fm(p.font());
+    if (m.showReadout) {
+        const QString text = ReadoutText(m, value);
+        const double w = fm.horizontalAdvance(text) + 6;
+        const double h = fm.height() + 2;
+        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
+        p.setPen(QPen(ColourOfIndex(8), 1));
+        p.setBrush(ColourOfIndex(19));
+        p.drawRoundedRect(box, 2, 2);
+        p.setPen(ColourOfIndex(m.text.colour));
+        DrawCentredText(p, box.center(), text);
+    }
+    if (m.showUnits && !m.units.isEmpty()) {
+        p.setPen(ColourOfIndex(m.text.colour));
+        // A full circle has room above its centre; a partial arc keeps both together.
+        const QPointF unitsAt = full ? PolarPoint(g, 90, HubRadius(g) + 3 + fm.capHeight() / 2)
+                                     : QPointF(at.x(), at.y() + (m.showReadout ? fm.height() + 1 : 0));
+        DrawCentredText(p, unitsAt, m.units);
+    }
+
+    // The needle, tapered, with its hub.
+    const double a = NeedleAngle(m, value);
+    const double inward = m.tickPlacement == kTicksInside ? (t.outer - t.inner) * 0.35 : 0.0;
+    const double length = std::max(4.0, g.radius - inward - 1);
+    const double base = std::max(2.0, g.radius * 0.035);
+    const QColor needle = ColourOfIndex(m.needleColour);
+    QPolygonF shape;
+    shape << PolarPoint(g, a, length) << PolarPoint(g, a + 90, base)
+          << PolarPoint(g, a + 180, base * 2.5) << PolarPoint(g, a - 90, base);
+    p.setPen(QPen(needle, 1));
+    p.setBrush(needle);
+    p.drawPolygon(shape);
+    const double hub = HubRadius(g);
+    p.setBrush(needle);
+    p.drawEllipse(g.centre, hub, hub);
+    p.setBrush(ColourOfIndex(18));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(g.centre, hub / 2.5, hub / 2.5);
+    p.restore();
+}
+
+void PaintLamp(QPainter& p, const QRectF& cell, std::uint32_t background, int colourIndex) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(cell, ColourOfRef(background));
+    const double d = std::min(cell.width(), cell.height());
+    const QPointF c = cell.center();
+    const double r = d / 2 - 0.5;
+    // A sunken rim so that a lamp in the background colour still shows where it is.
+    QLinearGradient rim(c - QPointF(r, r), c + QPointF(r, r));
+    rim.setColorAt(0, ColourOfIndex(8));
+    rim.setColorAt(1, ColourOfIndex(15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    p.drawEllipse(c, r, r);
+    const double inner = std::max(1.0, r - std::max(1.5, d * 0.12));
+    const QColor lit = ColourOfIndex(colourIndex);
+    p.setBrush(lit);
+    p.drawEllipse(c, inner, inner);
+    // A small highlight up and to the left, clear of the centre.
+    QColor shine = lit.lighter(150);
+    if (shine == lit) shine = QColor(255, 255, 255);
+    shine.setAlpha(170);
+    p.setBrush(shine);
+    p.drawEllipse(c + QPointF(-inner * 0.45, -inner * 0.45), inner * 0.22, inner * 0.22);
+    p.restore();
+}
+
+void PaintText(QPainter& p, const QPointF& at, const QString& text, const TextStyle& style,
+               unsigned alignment, int angleTenths) {
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(FontOf(style));
+    p.setPen(ColourOfIndex(style.colour));
+    const QFontMetricsF fm(p.font());
+    const double w = fm.horizontalAdvance(text);
+    // Horizontal: TA_LEFT 0, TA_RIGHT 2, TA_CENTER 6. Vertical: TA_TOP 0, TA_BOTTOM 8,
+    // TA_BASELINE 24.
+    double dx = 0;
+    if ((alignment & 6u) == 6u)
+        dx = -w / 2;
+    else if (alignment & 2u)
+        dx = -w;
+    double dy = fm.ascent();
+    if ((alignment & 24u) == 24u)
+        dy = 0;
+    else if (alignment & 8u)
+        dy = -fm.descent();
+    p.translate(at);
+    p.rotate(-angleTenths / 10.0);
+    p.drawText(QPointF(dx, dy), text);
+    p.restore();
+}
+
+void PaintGraphPanel(QPainter& p, const QRectF& graph, int background, int frameColour,
+                     int frameWidth, int raisedStyle) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(graph, ColourOfIndex(background));
+    QRectF inner = graph;
+    if (frameColour >= 0 && frameWidth > 0) {
+        const QColor c = ColourOfIndex(frameColour);
+        const double w = frameWidth;
+        p.fillRect(QRectF(graph.left(), graph.top(), graph.width(), w), c);
+        p.fillRect(QRectF(graph.left(), graph.bottom() - w, graph.width(), w), c);
+        p.fillRect(QRectF(graph.left(), graph.top(), w, graph.height()), c);
+        p.fillRect(QRectF(graph.right() - w, graph.top(), w, graph.height()), c);
+        inner = graph.adjusted(w, w, -w, -w);
+    }
+    if (raisedStyle == 1 && inner.width() > 6 && inner.height() > 6) {
+        const QColor light = ColourOfIndex(15);
+        const QColor dark = ColourOfIndex(8);
+        for (int i = 0; i < 2; ++i) {
+            const QRectF r = inner.adjusted(i, i, -i, -i);
+            p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), light);
+            p.fillRect(QRectF(r.left(), r.top(), 1, r.height()), light);
+            p.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), dark);
+            p.fillRect(QRectF(r.right() - 1, r.top(), 1, r.height()), dark);
+        }
+    }
+    p.restore();
+}
+
+}  // namespace qc
