@@ -1,0 +1,19 @@
+#include "app/tracking/end_switch.h"
+
+#include "rotorlib/azelcom.h"
+
+bool IsEndSwitchStatus(int16_t status) { return status % 256 == 169; }
+
+bool WaitForEndSwitches(int& failedPolls) {
+    while (failedPolls < kEndSwitchPolls) {
+        if (IsEndSwitchStatus(GETMOTORSTATUS())) return true;
+        ++failedPolls;
+    }
+    return false;
+}
+
+bool DriveToEndSwitches(int& failedPolls) {
+    SENDFASTLEFT();
+    SENDFASTDOWN();
+    return WaitForEndSwitches(failedPolls);
+}
