@@ -1,0 +1,1 @@
+#include "platform/classlib/owl_main.h"
