@@ -1,0 +1,34 @@
+// Storing imported element sets in the database, and the two imports from a file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/data/element_lines.h"
+#include "app/data/satellite_database.h"
+
+// Asked before a set replaces a satellite of the same name (given as it is stored); true
+// (OK) replaces it, false (Cancel) keeps the old one.
+using ConfirmReplace = std::function<bool(const char* name)>;
+
+// The question and caption of the confirmation box for a name.
+std::string ReplaceQuestion(const char* name);
+inline constexpr const char* ReplaceQuestionCaption = "Confirmation";
+
+// Stores one set as an elliptical-orbit satellite. Its name is cut to MaxRecordNameLength
+// characters first. When that name exists, confirm is asked; on true the old satellite is
+// deleted and the set added, on false nothing changes.
+void StoreElementSet(Satellitendatenbank& database, const ElementSet& set,
+                     const ConfirmReplace& confirm);
+
+// Stores each set in order, asking confirm for every name that exists at that moment.
+void StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSet>& sets,
+                      const ConfirmReplace& confirm);
+
+// Reads the AMSAT or two-line element file at path and stores its sets. False, with the
+// database unchanged and nothing asked, when the file cannot be opened.
+bool ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
+                     const ConfirmReplace& confirm);
+bool ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,
+                       const ConfirmReplace& confirm);

@@ -1,0 +1,34 @@
+// What the element-file readers share: an element set as read, and the file's text cut into
+// lines the way the readers see them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/data/satellite_database.h"
+
+// One set read from an element file: the satellite's name as the file gives it (it may be
+// longer than a record holds) and its elements.
+struct ElementSet {
+    std::string Name;
+    KeplerElements Elements{};
+};
+
+// Longest line the readers take at once; a longer line arrives as several lines.
+inline constexpr std::size_t MaxElementLineLength = 99;
+
+// Cuts the bytes of an element file into the lines its readers see. A carriage return right
+// before a line feed is dropped; each line ends after its line feed or after
+// MaxElementLineLength bytes, whichever comes first (so a line of exactly that length is
+// followed by an empty one). The line feed is not part of the line, and a line ends at its
+// first NUL byte.
+std::vector<std::string> SplitElementLines(std::string_view bytes);
+
+// The whole content of the file at path, or false when it cannot be opened or read.
+bool ReadElementFile(const std::string& path, std::string& bytes);
+
+// Reads a real number as "%lf" does, from column of line: blanks before it are skipped and
+// the number ends at the first character that cannot belong to it. False, with value
+// unchanged, when the column lies past the end of the line or holds no number.
+bool ReadRealAt(const std::string& line, std::size_t column, double& value);

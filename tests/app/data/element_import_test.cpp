@@ -1,0 +1,407 @@
+#include "app/data/element_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/data/amsat_reader.h"
+#include "app/data/two_line_reader.h"
+#include "tests/app/data/temp_folder.h"
+
+namespace {
+
+std::string WriteFile(const TempFolder& folder, const std::string& name,
+                      const std::string& bytes) {
+    const std::string path = folder.File(name);
+    WriteBytes(path, bytes);
+    return path;
+}
+
+// ---------------------------------------------------------------- lines as the readers see them
+
+struct SplitCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.what; }
+
+class SplitElementLinesTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitElementLinesTest, CutsLikeTheReaders) {
+    EXPECT_EQ(SplitElementLines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitElementLinesTest,
+    testing::Values(
+        SplitCase{"empty file", "", {}},
+        SplitCase{"line feeds", "a\n\nb\n", {"a", "", "b"}},
+        SplitCase{"carriage return before line feed dropped", "a\r\nb\r\n", {"a", "b"}},
+        SplitCase{"lone carriage return kept", "a\rb\r", {"a\rb\r"}},
+        SplitCase{"last line without line feed", "a\nlast", {"a", "last"}},
+        SplitCase{"line of 99 is followed by an empty line",
+                  std::string(99, 'x') + "\nz\n", {std::string(99, 'x'), "", "z"}},
+        SplitCase{"line of 98 comes whole", std::string(98, 'x') + "\nz",
+                  {std::string(98, 'x'), "z"}},
+        SplitCase{"longer line in pieces of 99", std::string(250, 'y') + "\n",
+                  {std::string(99, 'y'), std::string(99, 'y'), std::string(52, 'y')}},
+        SplitCase{"a NUL byte ends the line", std::string("ab\0cd\nef", 8), {"ab", "ef"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+// ---------------------------------------------------------------- AMSAT files
+
+const char* const amsatTwoSets =
+    "Some header text\n"
+    "Epoch time:      11111.0\n"
+    "\n"
+    "Satellite: AO-13\n"
+    "Catalog number:  19216\n"
+    "Epoch time:      95120.84567678\n"
+    "Element set:     123\n"
+    "Inclination:       57.4150 deg\n"
+    "RA of node:       212.6880 deg\n"
+    "Eccentricity:    0.7217000\n"
+    "Arg of perigee:   335.3100 deg\n"
+    "Mean anomaly:       5.4300 deg\n"
+    "Mean motion:    2.09716030 rev/day\n"
+    "Decay rate:      -1.1e-07 rev/day^2\n"
+    "Epoch rev:        5210\n"
+    "\n"
+    "Satellite: RS-12\n"
+    "Epoch time:      96001.5\n"
+    "Inclination:       82.9200 deg\n"
+    "Mean motion:   13.74000000 rev/day\n";
+
+TEST(AmsatReaderTest, ReadsKeyedValuesFromTheirColumns) {
+    const std::vector<ElementSet> sets = ReadAmsatSets(amsatTwoSets);
+    ASSERT_EQ(sets.size(), 2u);
+    const KeplerElements& ao13 = sets[0].Elements;
+    EXPECT_EQ(sets[0].Name, "AO-13");
+    EXPECT_EQ(ao13.EpochYear, 95);
+    EXPECT_NEAR(ao13.EpochDay, 120.84567678, 1e-9);
+    EXPECT_DOUBLE_EQ(ao13.Inclination, 57.415);
+    EXPECT_DOUBLE_EQ(ao13.RightAscension, 212.688);
+    EXPECT_DOUBLE_EQ(ao13.Eccentricity, 0.7217);
+    EXPECT_DOUBLE_EQ(ao13.ArgumentOfPerigee, 335.31);
+    EXPECT_DOUBLE_EQ(ao13.MeanAnomaly, 5.43);
+    EXPECT_DOUBLE_EQ(ao13.MeanMotion, 2.0971603);
+    EXPECT_DOUBLE_EQ(ao13.Decay, -1.1e-07);
+    EXPECT_EQ(ao13.BallisticCoefficient, 0.0);
+    EXPECT_EQ(ao13.Bstar, 0.0);
+}
+
+TEST(AmsatReaderTest, LastSetWithoutEmptyLineTakesMissingValuesFromTheSetBefore) {
+    const std::vector<ElementSet> sets = ReadAmsatSets(amsatTwoSets);
+    ASSERT_EQ(sets.size(), 2u);
+    const KeplerElements& rs12 = sets[1].Elements;
+    EXPECT_EQ(sets[1].Name, "RS-12");
+    EXPECT_EQ(rs12.EpochYear, 96);
+    EXPECT_DOUBLE_EQ(rs12.EpochDay, 1.5);
+    EXPECT_DOUBLE_EQ(rs12.Inclination, 82.92);
+    EXPECT_DOUBLE_EQ(rs12.MeanMotion, 13.74);
+    // Lacking lines: the values of AO-13.
+    EXPECT_DOUBLE_EQ(rs12.Decay, -1.1e-07);
+    EXPECT_DOUBLE_EQ(rs12.Eccentricity, 0.7217);
+    EXPECT_DOUBLE_EQ(rs12.RightAscension, 212.688);
+    EXPECT_EQ(rs12.Bstar, 0.0);
+}
+
+TEST(AmsatReaderTest, FirstSetLacksValuesThatAreZero) {
+    const std::vector<ElementSet> sets = ReadAmsatSets("Satellite: X\nInclination: 10\n");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_DOUBLE_EQ(sets[0].Elements.Inclination, 10.0);
+    EXPECT_EQ(sets[0].Elements.MeanMotion, 0.0);
+    EXPECT_EQ(sets[0].Elements.EpochYear, 0);
+    EXPECT_EQ(sets[0].Elements.EpochDay, 0.0);
+}
+
+TEST(AmsatReaderTest, UnparsableOrMisplacedValueKeepsThePreviousOne) {
+    const std::vector<ElementSet> sets = ReadAmsatSets(
+        "Satellite: A\nInclination: 10\nDecay rate: 2\n\n"
+        "Satellite: B\nInclination: abc\nDecay\nIncl 55\n");
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_DOUBLE_EQ(sets[1].Elements.Inclination, 10.0);
+    EXPECT_DOUBLE_EQ(sets[1].Elements.Decay, 2.0);
+}
+
+TEST(AmsatReaderTest, SetEndsAtTheFirstLineThatBeginsWithBlankControlOrHighByte) {
+    struct Case {
+        const char* what;
+        std::string ending;
+    };
+    for (const Case& c : {Case{"empty line", "\n"}, Case{"blank", " Mean motion: 9\n"},
+                          Case{"tab", "\tx\n"}, Case{"high byte", "\xe4x\n"}}) {
+        SCOPED_TRACE(c.what);
+        const std::vector<ElementSet> sets = ReadAmsatSets(
+            "Satellite: A\nInclination: 1\n" + c.ending + "Inclination: 2\nSatellite: B\n");
+        ASSERT_EQ(sets.size(), 2u);
+        EXPECT_EQ(sets[0].Name, "A");
+        EXPECT_DOUBLE_EQ(sets[0].Elements.Inclination, 1.0);  // "Inclination: 2" was outside
+        EXPECT_DOUBLE_EQ(sets[1].Elements.Inclination, 1.0);
+        EXPECT_EQ(sets[1].Elements.MeanMotion, 0.0);
+    }
+}
+
+TEST(AmsatReaderTest, SatelliteLineInsideASetContinuesThatSet) {
+    const std::vector<ElementSet> sets =
+        ReadAmsatSets("Satellite: A\nInclination: 1\nSatellite: B\nMean motion: 3\n");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].Name, "A");
+    EXPECT_DOUBLE_EQ(sets[0].Elements.Inclination, 1.0);
+    EXPECT_DOUBLE_EQ(sets[0].Elements.MeanMotion, 3.0);
+}
+
+TEST(AmsatReaderTest, LineOfNinetyNineCharactersEndsTheSetWithTheEmptyRestOfIt) {
+    const std::string comment = "Comment: " + std::string(90, '.');
+    const std::vector<ElementSet> sets =
+        ReadAmsatSets("Satellite: A\n" + comment + "\nInclination: 7\n");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].Elements.Inclination, 0.0);
+}
+
+TEST(AmsatReaderTest, CarriageReturnsAndKeysAreCaseSensitive) {
+    const std::vector<ElementSet> sets = ReadAmsatSets(
+        "satellite: lower\r\n\r\nSatellite: AO-40\r\nInclination: 6.5\r\ninclination: 9\r\n");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].Name, "AO-40");
+    EXPECT_DOUBLE_EQ(sets[0].Elements.Inclination, 6.5);
+}
+
+TEST(AmsatReaderTest, EpochBeyondTheYearRangeIsHeldAtItsLimits) {
+    struct Case {
+        const char* value;
+        std::int16_t year;
+        double day;
+    };
+    for (const Case& c : {Case{"99999999999", 32767, 999.0}, Case{"-99999999999", -32768, -999.0},
+                          Case{"-5500.25", -5, -500.25}, Case{"nan", 0, 0.0},
+                          Case{"inf", 32767, 0.0}, Case{"1e999", 32767, 0.0}}) {
+        SCOPED_TRACE(c.value);
+        const std::vector<ElementSet> sets =
+            ReadAmsatSets(std::string("Satellite: A\nEpoch time: ") + c.value + "\n");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].Elements.EpochYear, c.year);
+        EXPECT_NEAR(sets[0].Elements.EpochDay, c.day, 1e-6);
+    }
+}
+
+struct NameCase {
+    const char* line;
+    const char* name;
+};
+
+TEST(AmsatReaderTest, NameIsTheSecondRunOfPrintableCharacters) {
+    for (const NameCase& c : {NameCase{"Satellite: AO-13", "AO-13"},
+                              NameCase{"Satellite:\t \x01\xa0OSCAR-10 (Phase 3B)", "OSCAR-10"},
+                              NameCase{"Satellite:", ""},
+                              NameCase{"Satellite:   ", ""},
+                              NameCase{"Satellite:AO-13", ""},
+                              NameCase{"Satellite: N\x7f" "x y", "N\x7fx"}}) {
+        EXPECT_EQ(AmsatSetName(c.line), c.name) << c.line;
+    }
+}
+
+// ---------------------------------------------------------------- two-line element files
+
+const std::string issName = "ISS (ZARYA)";
+const std::string issLine1 =
+    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string issLine2 =
+    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+
+TEST(TwoLineReaderTest, ReadsEveryFieldFromItsColumns) {
+    const KeplerElements e = TwoLineElements(issLine1, issLine2);
+    EXPECT_DOUBLE_EQ(e.MeanAnomaly, 325.0288);
+    EXPECT_DOUBLE_EQ(e.RightAscension, 247.4627);
+    EXPECT_DOUBLE_EQ(e.ArgumentOfPerigee, 130.536);
+    EXPECT_DOUBLE_EQ(e.Inclination, 51.6416);
+    EXPECT_DOUBLE_EQ(e.Eccentricity, 0.0006703);
+    EXPECT_DOUBLE_EQ(e.MeanMotion, 15.72125391);  // ends before the revolution number
+    EXPECT_DOUBLE_EQ(e.Decay, -0.00002182);
+    EXPECT_EQ(e.BallisticCoefficient, 0.0);
+    EXPECT_DOUBLE_EQ(e.Bstar, -0.000011606);
+    EXPECT_DOUBLE_EQ(e.EpochDay, 264.51782528);
+    EXPECT_EQ(e.EpochYear, 8);
+}
+
+TEST(TwoLineReaderTest, ShortOrEmptyFieldsGiveZero) {
+    const KeplerElements e = TwoLineElements("1 25544U 98067A   08", "2 25544  51.6416 24");
+    EXPECT_DOUBLE_EQ(e.Inclination, 51.6416);
+    EXPECT_DOUBLE_EQ(e.RightAscension, 24.0);
+    EXPECT_EQ(e.EpochYear, 8);
+    for (const double value : {e.MeanAnomaly, e.ArgumentOfPerigee, e.Eccentricity, e.MeanMotion,
+                               e.Decay, e.BallisticCoefficient, e.Bstar, e.EpochDay}) {
+        EXPECT_EQ(value, 0.0);
+    }
+    const KeplerElements none = TwoLineElements("1", "2");
+    EXPECT_EQ(none.EpochYear, 0);
+    EXPECT_EQ(none.Inclination, 0.0);
+}
+
+TEST(TwoLineReaderTest, ExponentFields) {
+    struct Case {
+        const char* field;
+        double value;
+    };
+    for (const Case& c : {Case{" 00000-0", 0.0}, Case{"-11606-4", -0.000011606},
+                          Case{" 12345+1", 1.2345}, Case{"+12345 2", 12.345},
+                          Case{" 50000-3 0  2927", 0.0005}, Case{"", 0.0}, Case{"5", 0.0},
+                          Case{" 123", 0.123}, Case{"        ", 0.0}, Case{"-abcde-1", 0.0}}) {
+        EXPECT_NEAR(ParseTleExponentField(c.field), c.value, 1e-15) << '"' << c.field << '"';
+    }
+}
+
+TEST(TwoLineReaderTest, NameKeepsOnlyPrintableCharacters) {
+    for (const NameCase& c : {NameCase{"ISS (ZARYA)", "ISS(ZARYA)"}, NameCase{"AO-13     ", "AO-13"},
+                              NameCase{" \t\x01\xe4\xff", ""}, NameCase{"\xe4N O\x7f", "NO\x7f"}}) {
+        EXPECT_EQ(TwoLineName(c.line), c.name) << c.line;
+    }
+    const ElementSet set = TwoLineSet(issName, issLine1, issLine2);
+    EXPECT_EQ(set.Name, "ISS(ZARYA)");
+    EXPECT_EQ(set.Elements.EpochYear, 8);
+}
+
+TEST(TwoLineReaderTest, SetIsALineTwoRightAfterALineOne) {
+    const std::string file = "header\n" + issName + "\r\n" + issLine1 + "\r\n" + issLine2 +
+                             "\r\n2 stray line two\n1 lone line one\nOTHER\n" + issLine1 + "\n" +
+                             issLine2;
+    const std::vector<ElementSet> sets = ReadTwoLineSets(file);
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].Name, "ISS(ZARYA)");
+    EXPECT_DOUBLE_EQ(sets[0].Elements.Bstar, -0.000011606);
+    EXPECT_EQ(sets[1].Name, "OTHER");
+}
+
+TEST(TwoLineReaderTest, FileWithoutNameLinesNamesLaterSetsAfterTheLineTwoBefore) {
+    const std::vector<ElementSet> sets =
+        ReadTwoLineSets(issLine1 + "\n" + issLine2 + "\n" + issLine1 + "\n" + issLine2 + "\n");
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].Name, "");
+    EXPECT_EQ(sets[1].Name.substr(0, 14), "22554451.64162");
+    EXPECT_DOUBLE_EQ(sets[1].Elements.Eccentricity, 0.0006703);
+}
+
+// ---------------------------------------------------------------- storing sets
+
+class StoreElementSetTest : public testing::Test {
+protected:
+    ConfirmReplace Answer(bool ok) {
+        return [this, ok](const char* name) {
+            asked.push_back(name);
+            return ok;
+        };
+    }
+
+    static ElementSet Set(const std::string& name, double inclination) {
+        ElementSet set;
+        set.Name = name;
+        set.Elements.Inclination = inclination;
+        set.Elements.EpochYear = 95;
+        return set;
+    }
+
+    Satellitendatenbank database;
+    std::vector<std::string> asked;
+};
+
+TEST_F(StoreElementSetTest, NewNameIsAddedWithoutAQuestion) {
+    ElementSet set = TwoLineSet(issName, issLine1, issLine2);
+    StoreElementSet(database, set, Answer(false));
+    EXPECT_TRUE(asked.empty());
+    const SatelliteRecord* record = database.FindSatellite("ISS(ZARYA)");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Longitude, nullptr);
+    ASSERT_NE(record->Elements, nullptr);
+    EXPECT_DOUBLE_EQ(record->Elements->Bstar, -0.000011606);
+    EXPECT_DOUBLE_EQ(record->Elements->EpochDay, 264.51782528);
+    EXPECT_EQ(record->Elements->EpochYear, 8);
+}
+
+TEST_F(StoreElementSetTest, OkReplacesAnExistingSatelliteEvenAGeosynchronousOne) {
+    database.AddGeoSatellite("AO-13", 19.2);
+    StoreElementSet(database, Set("AO-13", 57.0), Answer(true));
+    EXPECT_EQ(asked, std::vector<std::string>{"AO-13"});
+    const SatelliteRecord* record = database.FindSatellite("AO-13");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Longitude, nullptr);
+    ASSERT_NE(record->Elements, nullptr);
+    EXPECT_DOUBLE_EQ(record->Elements->Inclination, 57.0);
+    EXPECT_EQ(record->Next, nullptr);
+}
+
+TEST_F(StoreElementSetTest, CancelKeepsTheExistingSatellite) {
+    database.AddGeoSatellite("AO-13", 19.2);
+    StoreElementSet(database, Set("AO-13", 57.0), Answer(false));
+    EXPECT_EQ(asked.size(), 1u);
+    const SatelliteRecord* record = database.FindSatellite("AO-13");
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->Longitude, nullptr);
+    EXPECT_DOUBLE_EQ(*record->Longitude, 19.2);
+    EXPECT_EQ(record->Next, nullptr);
+}
+
+TEST_F(StoreElementSetTest, LongNameIsCutAndAskedForAsStored) {
+    const std::string longName = "VERYLONGSATELLITENAME";
+    StoreElementSets(database, {Set(longName, 1.0), Set(longName, 2.0)}, Answer(true));
+    EXPECT_EQ(asked, std::vector<std::string>{"VERYLONGSATELL"});
+    const SatelliteRecord* record = database.FindSatellite("VERYLONGSATELL");
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(record->Elements->Inclination, 2.0);
+    EXPECT_EQ(record->Next, nullptr);
+}
+
+TEST_F(StoreElementSetTest, TwoSetsOfOneNameAskTwice) {
+    database.AddGeoSatellite("AO-13", 19.2);
+    StoreElementSets(database, {Set("AO-13", 1.0), Set("AO-13", 2.0)}, Answer(true));
+    EXPECT_EQ(asked, (std::vector<std::string>{"AO-13", "AO-13"}));
+    EXPECT_DOUBLE_EQ(database.FindSatellite("AO-13")->Elements->Inclination, 2.0);
+}
+
+TEST_F(StoreElementSetTest, QuestionText) {
+    EXPECT_EQ(ReplaceQuestion("AO-13"),
+              "Satellite-Data of 'AO-13' already exists.\r\n           Change them ?");
+    EXPECT_EQ(ReplaceQuestion("100%s"),
+              "Satellite-Data of '100%s' already exists.\r\n           Change them ?");
+    EXPECT_STREQ(ReplaceQuestionCaption, "Confirmation");
+}
+
+TEST_F(StoreElementSetTest, TenSetsWithoutClashAddTenSatellites) {
+    std::string file;
+    for (int i = 0; i < 10; ++i) {
+        file += "SAT-" + std::to_string(i) + "\n" + issLine1 + "\n" + issLine2 + "\n";
+    }
+    TempFolder folder;
+    ASSERT_TRUE(ImportTwoLineFile(database, WriteFile(folder, "ten.txt", file), Answer(false)));
+    EXPECT_TRUE(asked.empty());
+    int count = 0;
+    for (const SatelliteRecord* r = database.Satellites; r != nullptr; r = r->Next) {
+        ++count;
+    }
+    EXPECT_EQ(count, 10);
+}
+
+TEST_F(StoreElementSetTest, ImportFromFilesAndFromAMissingFile) {
+    TempFolder folder;
+    database.AddGeoSatellite("AO-13", 19.2);
+    ASSERT_TRUE(ImportAmsatFile(database, WriteFile(folder, "amsat.txt", amsatTwoSets), Answer(false)));
+    EXPECT_EQ(asked, std::vector<std::string>{"AO-13"});
+    EXPECT_NE(database.FindSatellite("AO-13")->Longitude, nullptr);
+    ASSERT_NE(database.FindSatellite("RS-12"), nullptr);
+
+    const std::string missing = (folder.path / "missing.txt").string();
+    EXPECT_FALSE(ImportAmsatFile(database, missing, Answer(true)));
+    EXPECT_FALSE(ImportTwoLineFile(database, missing, Answer(true)));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(database.Satellites->Next->Next, nullptr);
+}
+
+}  // namespace
