@@ -1,4 +1,5 @@
-// Replacing a file's content so that a failure part-way leaves the old file as it was.
+// Whole-file reading, and replacing a file's content so that a failure part-way leaves the
+// old file as it was.
 #pragma once
 
 #include <string>
@@ -9,3 +10,6 @@
 // link is followed, so its target is replaced. Returns false, with path unchanged and no
 // temporary file left behind, when any step fails.
 bool WriteFileAtomically(const std::string& path, std::string_view content);
+
+// Reads the whole content of a file; false when it cannot be opened or is a folder.
+bool ReadWholeFile(const char* path, std::string& content);

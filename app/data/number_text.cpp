@@ -1,5 +1,6 @@
 #include "app/data/number_text.h"
 
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -48,6 +49,38 @@ void AppendFormatted(std::string& out, const char* format, ...) {
     std::vsnprintf(out.data() + start, static_cast<std::size_t>(length) + 1, format, arguments);
     va_end(arguments);
     out.resize(start + static_cast<std::size_t>(length));
+}
+
+namespace {
+
+// std::to_chars with a precision writes what printf writes in the C locale.
+template <typename... Format>
+bool AppendChars(std::string& out, Format... format) {
+    char text[400];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, format...);
+    if (result.ec != std::errc()) {
+        return false;
+    }
+    out.append(text, result.ptr);
+    return true;
+}
+
+}  // namespace
+
+void AppendFixed(std::string& out, double value, int decimals) {
+    if (!AppendChars(out, value, std::chars_format::fixed, decimals)) {
+        AppendFormatted(out, "%.*lf", decimals, value);
+    }
+}
+
+void AppendGeneral(std::string& out, double value, int digits) {
+    if (!AppendChars(out, value, std::chars_format::general, digits)) {
+        AppendFormatted(out, "%.*lg", digits, value);
+    }
+}
+
+void AppendInteger(std::string& out, long value) {
+    AppendChars(out, value);
 }
 
 bool ScanReal(const char*& text, double& value) {

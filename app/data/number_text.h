@@ -9,6 +9,15 @@
 void AppendFormatted(std::string& out, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
+// printf's "%.<decimals>lf" without the cost of printf.
+void AppendFixed(std::string& out, double value, int decimals);
+
+// printf's "%.<digits>lg".
+void AppendGeneral(std::string& out, double value, int digits);
+
+// printf's "%i".
+void AppendInteger(std::string& out, long value);
+
 // "%lf": skips leading white space and takes the longest prefix that is a real number.
 // On success stores it, moves text past it and returns true; otherwise changes nothing.
 bool ScanReal(const char*& text, double& value);

@@ -1,11 +1,5 @@
 // The .sdb file: Save and Load of Satellitendatenbank.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,15 +19,25 @@ std::string FormatDatabaseFile(const Satellitendatenbank& database) {
         out += satellite->Name;
         out += LineEnd;
         if (satellite->Longitude != nullptr) {
-            AppendFormatted(out, "G %.3lf\r\n", *satellite->Longitude);
+            out += "G ";
+            AppendFixed(out, *satellite->Longitude, 3);
+            out += LineEnd;
         } else {
+            // "M", then each of the ten reals as "%.10lg" and the year as "%i", each followed
+            // by a blank.
             const KeplerElements& e = *satellite->Elements;
-            AppendFormatted(out, "M %.10lg %.10lg %.10lg %.10lg ", e.MeanAnomaly,
-                            e.RightAscension, e.ArgumentOfPerigee, e.Inclination);
-            AppendFormatted(out, "%.10lg %.10lg %.10lg %.10lg ", e.Eccentricity, e.MeanMotion,
-                            e.Decay, e.BallisticCoefficient);
-            AppendFormatted(out, "%.10lg %.10lg %i \r\n", e.Bstar, e.EpochDay,
-                            static_cast<int>(e.EpochYear));
+            out += 'M';
+            for (const double value :
+                 {e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee, e.Inclination,
+                  e.Eccentricity, e.MeanMotion, e.Decay, e.BallisticCoefficient, e.Bstar,
+                  e.EpochDay}) {
+                out += ' ';
+                AppendGeneral(out, value, 10);
+            }
+            out += ' ';
+            AppendInteger(out, e.EpochYear);
+            out += ' ';
+            out += LineEnd;
         }
     }
     out += " \r\n[Locations]\r\n";
@@ -41,41 +45,15 @@ std::string FormatDatabaseFile(const Satellitendatenbank& database) {
          location = location->Next) {
         out += location->Name;
         out += LineEnd;
-        AppendFormatted(out, "%.3lf  %.3lf  %.3lf\r\n", location->Longitude, location->Latitude,
-                        location->Altitude);
+        AppendFixed(out, location->Longitude, 3);
+        out += "  ";
+        AppendFixed(out, location->Latitude, 3);
+        out += "  ";
+        AppendFixed(out, location->Altitude, 3);
+        out += LineEnd;
     }
     out += " \r\n[End]\r\n";
     return out;
-}
-
-// Reads a whole regular file; false when it cannot be opened or read.
-bool ReadWholeFile(const char* path, std::string& content) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    content.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
 }
 
 // Splits text into lines as a text-mode reader sees them: a line ends at a line feed, and a

@@ -1,10 +1,6 @@
 #include "app/shell/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -20,31 +16,6 @@ constexpr std::size_t PieceLength = 49;
 
 constexpr std::string_view BlockStart = "[Kulmo_Optionen]\n";
 constexpr std::string_view BlockEnd = "[End_Optionen]\n";
-
-bool ReadWholeFile(const char* path, std::string& content) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    char buffer[1 << 14];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
 
 // The file as a text-mode reader sees it: each carriage return before a line feed dropped.
 std::string AsText(const std::string& bytes) {
