@@ -1,8 +1,8 @@
 // Accelerator table 100, in stored order. Key entries carry FVIRTKEY; character entries
 // carry the character code that the keystroke produces.
-#include "platform/winapi/styles.h"
 #include <iterator>
 
+#include "platform/winapi/styles.h"
 #include "resources/resource_tables.h"
 
 namespace kulmo_resources {

@@ -1,7 +1,7 @@
 // Menu 100, as stored: the top level keeps the separators that mark the menu groups.
-#include "platform/winapi/styles.h"
 #include <iterator>
 
+#include "platform/winapi/styles.h"
 #include "resources/resource_tables.h"
 
 namespace kulmo_resources {
