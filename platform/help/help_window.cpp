@@ -64,7 +64,7 @@ QString BodyToHtml(const std::vector<HelpTopic>& topics, int index) {
 
 HelpWindow::HelpWindow() : QWidget(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose, false);
-  resize(640, 440);
+  resize(760, 500);
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
   contents_ = new QPushButton("&Contents", this);
@@ -81,7 +81,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr) {
   splitter->addWidget(text_);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 3);
-  splitter->setSizes({170, 470});
+  splitter->setSizes({230, 530});
   layout->addWidget(splitter, 1);
 
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
