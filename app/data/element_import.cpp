@@ -1,6 +1,7 @@
 #include "app/data/element_import.h"
 
 #include "app/data/amsat_reader.h"
+#include "app/data/atomic_file.h"
 #include "app/data/number_text.h"
 #include "app/data/two_line_reader.h"
 
@@ -36,7 +37,7 @@ void StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSe
 bool ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
                      const ConfirmReplace& confirm) {
     std::string bytes;
-    if (!ReadElementFile(path, bytes)) {
+    if (!ReadWholeFile(path.c_str(), bytes)) {
         return false;
     }
     StoreElementSets(database, ReadAmsatSets(bytes), confirm);
@@ -46,7 +47,7 @@ bool ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
 bool ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,
                        const ConfirmReplace& confirm) {
     std::string bytes;
-    if (!ReadElementFile(path, bytes)) {
+    if (!ReadWholeFile(path.c_str(), bytes)) {
         return false;
     }
     StoreElementSets(database, ReadTwoLineSets(bytes), confirm);

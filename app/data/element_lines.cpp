@@ -1,8 +1,5 @@
 #include "app/data/element_lines.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "app/data/number_text.h"
 
 std::vector<std::string> SplitElementLines(std::string_view bytes) {
@@ -37,19 +34,6 @@ std::vector<std::string> SplitElementLines(std::string_view bytes) {
         finish();
     }
     return lines;
-}
-
-bool ReadElementFile(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return false;
-    }
-    bytes = std::move(content);
-    return true;
 }
 
 bool ReadRealAt(const std::string& line, std::size_t column, double& value) {

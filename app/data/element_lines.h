@@ -25,9 +25,6 @@ inline constexpr std::size_t MaxElementLineLength = 99;
 // first NUL byte.
 std::vector<std::string> SplitElementLines(std::string_view bytes);
 
-// The whole content of the file at path, or false when it cannot be opened or read.
-bool ReadElementFile(const std::string& path, std::string& bytes);
-
 // Reads a real number as "%lf" does, from column of line: blanks before it are skipped and
 // the number ends at the first character that cannot belong to it. False, with value
 // unchanged, when the column lies past the end of the line or holds no number.
