@@ -161,3 +161,15 @@ void UpdateStatusLeds(StatusWin* window, std::uint16_t status) {
     }
     window->ShownStatus = status;
 }
+
+void UpdateAzimutMeter(double degrees) {
+    UpdateAzimutMeter(DisplayWindowState.Azimut.Object, degrees);
+}
+
+void UpdateElevationMeter(double degrees) {
+    UpdateElevationMeter(DisplayWindowState.Elevation.Object, degrees);
+}
+
+void UpdateStatusLeds(std::uint16_t status) {
+    UpdateStatusLeds(DisplayWindowState.Status.Object, status);
+}

@@ -56,3 +56,8 @@ void BuildStatusLeds(QCGRAPHDESC* graph, HDC hdc);
 void UpdateAzimutMeter(AzimutWin* window, double degrees);
 void UpdateElevationMeter(ElevWin* window, double degrees);
 void UpdateStatusLeds(StatusWin* window, std::uint16_t status);
+
+// The same on the program-wide display windows of DisplayWindowState.
+void UpdateAzimutMeter(double degrees);
+void UpdateElevationMeter(double degrees);
+void UpdateStatusLeds(std::uint16_t status);
