@@ -82,7 +82,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view content) {
     const std::string folder = FolderOf(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) {
+    // Only a regular file that may be written is replaced, as opening it for writing would.
+    if (replacing && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
         return false;
     }
 

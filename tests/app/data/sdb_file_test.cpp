@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -326,6 +327,19 @@ TEST_F(SdbFile, SaveToAnUnwritableTargetFailsAndTouchesNothing) {
         ++entries;
     }
     EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(SdbFile, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may write every file";
+    }
+    const std::string path = folder.File("locked.sdb");
+    WriteBytes(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    Satellitendatenbank database;
+    database.FileName = path;
+    EXPECT_FALSE(database.Save());
+    EXPECT_EQ(ReadBytes(path), "old");
 }
 
 TEST_F(SdbFile, SaveThroughASymbolicLinkReplacesItsTarget) {
