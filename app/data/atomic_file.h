@@ -11,5 +11,6 @@
 // temporary file left behind, when any step fails.
 bool WriteFileAtomically(const std::string& path, std::string_view content);
 
-// Reads the whole content of a file; false when it cannot be opened or is a folder.
+// Reads the whole content of a regular file; false when it cannot be opened or is not a
+// regular file (a folder, a device, a pipe).
 bool ReadWholeFile(const char* path, std::string& content);

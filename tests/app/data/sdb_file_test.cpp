@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -155,6 +156,10 @@ TEST_F(SdbFile, MissingFileChangesNothing) {
     Satellitendatenbank database;
     EXPECT_FALSE(database.Load(folder.File("missing.sdb").c_str()));
     EXPECT_FALSE(database.Load(folder.path.c_str()));
+    EXPECT_FALSE(database.Load("/dev/zero"));
+    const std::string pipe = folder.File("pipe.sdb");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(database.Load(pipe.c_str()));
     EXPECT_FALSE(database.Load(nullptr));
     EXPECT_EQ(database.Open, 0);
     EXPECT_EQ(database.FileName, "new.sdb");
