@@ -136,7 +136,7 @@ struct TickRadii {
     double inner, outer, label;
 };
 
-TickRadii TicksOf(const ArcMeter& m, const MeterGeometry& g, double labelHalf) {
+TickRadii RadiiOf(const ArcMeter& m, const MeterGeometry& g, double labelHalf) {
     const double len = m.tickLength * 2 * g.radius;
     const double gap = std::max(2.0, 0.04 * g.radius);
     switch (m.tickPlacement) {
@@ -163,8 +163,8 @@ double HubRadius(const MeterGeometry& g) { return std::max(3.0, g.radius * 0.06)
 
 QPointF ReadoutPlace(const ArcMeter& m, const MeterGeometry& g) {
     if (IsFullCircle(m)) {
-        const double h = QFontMetricsF(FontOf(m.text)).height() + 2;
-        return PolarPoint(g, 270, HubRadius(g) + 3 + h / 2);
+        const double h = QFontMetricsF(FontOf(m.text)).capHeight() + 5;
+        return PolarPoint(g, 270, HubRadius(g) + 2 + h / 2);
     }
     const double end = NormalisedEndAngle(m.startAngle, m.endAngle);
     const double away = (m.startAngle + end) / 2 + 180;
@@ -176,7 +176,7 @@ QPointF ReadoutPlace(const ArcMeter& m, const MeterGeometry& g) {
 QRectF MeterBounds(const ArcMeter& m, const QRectF& graph) {
     const MeterGeometry g = GeometryOf(m, graph);
     const double half = LabelHalf(m);
-    const TickRadii t = TicksOf(m, g, half);
+    const TickRadii t = RadiiOf(m, g, half);
     const double reach = std::max({g.radius, t.outer, t.label + half}) + 3;
     QRectF r(g.centre.x() - reach, g.centre.y() - reach, 2 * reach, 2 * reach);
     const QPointF at = ReadoutPlace(m, g);
@@ -187,6 +187,27 @@ QRectF MeterBounds(const ArcMeter& m, const QRectF& graph) {
 }
 
 QString ReadoutText(const ArcMeter& m, double value) { return Number(value, m.readoutDecimals); }
+
+std::vector<Tick> TicksOf(const ArcMeter& m) {
+    std::vector<Tick> ticks;
+    const bool full = IsFullCircle(m);
+    const int majors = MajorCount(m);
+    for (int i = 0; i < majors; ++i) {
+        const double v = m.scaleMin + i * m.majorStep;
+        if (v > m.scaleMax + 1e-9) break;
+        // A full circle's maximum falls on its minimum, which keeps the label.
+        const bool duplicate = full && i > 0 && std::fabs(v - m.scaleMax) < 1e-9;
+        ticks.push_back({v, ScaleAngle(m, v), true, duplicate ? QString() : Number(v, m.labelDecimals)});
+        if (m.minorTicks <= 0 || m.majorStep <= 0) continue;
+        const double step = m.majorStep / (m.minorTicks + 1);
+        for (int k = 1; k <= m.minorTicks; ++k) {
+            const double mv = v + k * step;
+            if (mv > m.scaleMax + 1e-9) break;
+            ticks.push_back({mv, ScaleAngle(m, mv), false, QString()});
+        }
+    }
+    return ticks;
+}
 
 void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double value) {
     const MeterGeometry g = GeometryOf(m, graph);
@@ -239,44 +260,32 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
 
     // Ticks and labels.
     const double half = LabelHalf(m);
-    const TickRadii t = TicksOf(m, g, half);
-    const double span = m.scaleMax - m.scaleMin;
-    const int majors = MajorCount(m);
+    const TickRadii t = RadiiOf(m, g, half);
     QPen tickPen = pen;
     tickPen.setCapStyle(Qt::FlatCap);
     QPen majorPen = tickPen;
     majorPen.setWidthF(tickPen.widthF() * 2);
     p.setFont(FontOf(m.text));
     const double minorLen = (t.outer - t.inner) / 2;
-    for (int i = 0; i < majors; ++i) {
-        const double v = m.scaleMin + i * m.majorStep;
-        if (span > 0 && v > m.scaleMax + 1e-9) break;
-        const double a = ScaleAngle(m, v);
-        p.setPen(majorPen);
-        p.drawLine(PolarPoint(g, a, t.inner), PolarPoint(g, a, t.outer));
-        // Full circle: the maximum falls on the minimum, which keeps its label.
-        const bool duplicate = full && i > 0 && std::fabs(v - m.scaleMax) < 1e-9;
-        if (!duplicate) {
-            p.setPen(ColourOfIndex(m.text.colour));
-            DrawCentredText(p, PolarPoint(g, a, t.label), Number(v, m.labelDecimals));
-        }
-        if (m.minorTicks > 0 && m.majorStep > 0) {
-            p.setPen(tickPen);
-            const double step = m.majorStep / (m.minorTicks + 1);
-            for (int k = 1; k <= m.minorTicks; ++k) {
-                const double mv = v + k * step;
-                if (mv > m.scaleMax + 1e-9) break;
-                const double ma = ScaleAngle(m, mv);
-                double r0 = t.inner, r1 = t.outer;
-                if (m.tickPlacement == kTicksOutside)
-                    r1 = r0 + minorLen;
-                else if (m.tickPlacement == kTicksAcross)
-                    r0 += minorLen / 2, r1 -= minorLen / 2;
-                else
-                    r0 = r1 - minorLen;
-                p.drawLine(PolarPoint(g, ma, r0), PolarPoint(g, ma, r1));
+    for (const Tick& tick : TicksOf(m)) {
+        if (tick.major) {
+            p.setPen(majorPen);
+            p.drawLine(PolarPoint(g, tick.angle, t.inner), PolarPoint(g, tick.angle, t.outer));
+            if (!tick.label.isEmpty()) {
+                p.setPen(ColourOfIndex(m.text.colour));
+                DrawCentredText(p, PolarPoint(g, tick.angle, t.label), tick.label);
             }
+            continue;
         }
+        double r0 = t.inner, r1 = t.outer;
+        if (m.tickPlacement == kTicksOutside)
+            r1 = r0 + minorLen;
+        else if (m.tickPlacement == kTicksAcross)
+            r0 += minorLen / 2, r1 -= minorLen / 2;
+        else
+            r0 = r1 - minorLen;
+        p.setPen(tickPen);
+        p.drawLine(PolarPoint(g, tick.angle, r0), PolarPoint(g, tick.angle, r1));
     }
 
     // Readout and units.
@@ -284,8 +293,8 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
     const QFontMetricsF fm(p.font());
     if (m.showReadout) {
         const QString text = ReadoutText(m, value);
-        const double w = fm.horizontalAdvance(text) + 6;
-        const double h = fm.height() + 2;
+        const double w = fm.horizontalAdvance(text) + 4;
+        const double h = fm.capHeight() + 5;
         const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
         p.setPen(QPen(ColourOfIndex(8), 1));
         p.setBrush(ColourOfIndex(19));

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qc {
 
@@ -85,6 +86,16 @@ QPointF PolarPoint(const MeterGeometry& g, double angleDegrees, double distance)
 // Device rectangle that holds everything the meter draws.
 QRectF MeterBounds(const ArcMeter& meter, const QRectF& graph);
 QString ReadoutText(const ArcMeter& meter, double value);
+
+// The ticks of a meter's scale: value, screen angle, whether major, and a major tick's label
+// (empty where a full circle's maximum falls on its minimum).
+struct Tick {
+    double value;
+    double angle;
+    bool major;
+    QString label;
+};
+std::vector<Tick> TicksOf(const ArcMeter& meter);
 
 void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& meter, double value);
 

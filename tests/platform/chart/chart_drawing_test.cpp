@@ -182,6 +182,49 @@ TEST(Text, VerticalTextReadsUpwardCentredOnItsPoint) {
     EXPECT_LE(right, 31) << "baseline on the point: glyphs lie left of it";
 }
 
+TEST(Ticks, LabelsAndMinorTicksFollowTheArguments) {
+    struct Case {
+        qc::ArcMeter meter;
+        QStringList labels;
+        int minors;
+        double minorSpacing;
+    };
+    const Case cases[] = {
+        {ElevationDial(), {"0.0", "22.5", "45.0", "67.5", "90.0"}, 16, 4.5},
+        {AzimuthDial(), {"0", "45", "90", "135", "180", "225", "270", "315"}, 40, 7.5},
+    };
+    for (const Case& c : cases) {
+        QStringList labels;
+        int minors = 0;
+        double last = c.meter.scaleMin;
+        for (const qc::Tick& t : qc::TicksOf(c.meter)) {
+            EXPECT_NEAR(t.value - last, t.value == c.meter.scaleMin ? 0 : c.minorSpacing, 1e-9);
+            last = t.value;
+            EXPECT_DOUBLE_EQ(t.angle, qc::ScaleAngle(c.meter, t.value));
+            if (t.major && !t.label.isEmpty()) labels << t.label;
+            if (!t.major) ++minors;
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(minors, c.minors);
+    }
+}
+
+TEST(DialPixels, ElevationBandIsWhiteAndAzimuthTicksSitInside) {
+    const Rendered el = Render(ElevationDial(), 10, QSize(248, 228));
+    for (double a : {100.0, 130.0, 160.0})
+        EXPECT_EQ(el.image.pixelColor(qc::PolarPoint(el.geometry, a, 0.65 * el.geometry.radius).toPoint()),
+                  QColor(255, 255, 255))
+            << a;
+    // Outside the quarter (below the horizon, right of the vertical) stays the background.
+    EXPECT_EQ(el.image.pixelColor(qc::PolarPoint(el.geometry, 45, 0.65 * el.geometry.radius).toPoint()),
+              qc::ColourOfIndex(7));
+    const Rendered az = Render(AzimuthDial(), 200, QSize(248, 228));
+    // Major tick of 45 (screen angle 45) inside the circle, nothing just outside it.
+    EXPECT_TRUE(az.DarkAt(45, 0.85));
+    EXPECT_FALSE(az.DarkAt(45, 1.1));
+    EXPECT_FALSE(az.DarkAt(41.25, 0.9)) << "between a major and a minor tick";
+}
+
 TEST(DialScreenshots, BothDialsAtSeveralValues) {
     const QString dir = KULMO_SCREENSHOT_DIR;
     for (double v : {0.0, 37.5, 370.0}) {
