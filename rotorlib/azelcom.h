@@ -1,5 +1,6 @@
-// AZELCOM: the rotator command set. Every rotator command of the program passes through
-// these functions; in this build they answer from an in-memory model of the rotator.
+// AZELCOM: controller of the antenna rotator over an RS-232 serial line. Every rotator command
+// of the program passes through these functions; in this build they answer from an in-memory
+// model of the rotator, with no serial input or output.
 #pragma once
 
 #include <cstdint>
