@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,50 @@ TEST_F(SdbFile, WrittenReadAndWrittenAgainGivesTheSameBytes) {
     EXPECT_EQ(loaded.FindSatellite("AO-13")->Elements->EpochYear, 97);
     EXPECT_EQ(loaded.FindSatellite("FourteenChars!")->Elements->EpochYear, -32768);
     EXPECT_EQ(SaveAndRead(loaded, "second.sdb"), first);
+}
+
+TEST_F(SdbFile, RandomDatabasesReadBackToTheSameBytes) {
+    std::mt19937_64 random(20261225);
+    const auto anyDouble = [&random]() {
+        switch (random() % 4) {
+        case 0: {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+        case 1:
+            return std::uniform_real_distribution<double>(-400, 400)(random);
+        case 2:
+            return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                              static_cast<int>(random() % 120) - 60);
+        default:
+            return static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) /
+                   1000;
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        Satellitendatenbank database;
+        for (int i = 0; i < 50; ++i) {
+            std::string name = "S" + std::to_string(round) + "-" + std::to_string(i);
+            name += static_cast<char>(0x20 + random() % 0x5B);  // never '[' first, no control
+            if (random() % 3 == 0) {
+                database.AddGeoSatellite(name.c_str(), anyDouble());
+            } else {
+                database.AddOrbitSatellite(name.c_str(), anyDouble(), anyDouble(), anyDouble(),
+                                           anyDouble(), anyDouble(), anyDouble(), anyDouble(),
+                                           anyDouble(), anyDouble(), anyDouble(),
+                                           static_cast<std::int16_t>(random()));
+            }
+            if (i % 5 == 0) {
+                database.AddLocation(name.c_str(), anyDouble(), anyDouble(), anyDouble());
+            }
+        }
+        const std::string first = SaveAndRead(database, "first.sdb");
+        Satellitendatenbank loaded;
+        loaded.Load(database.FileName.c_str());
+        ASSERT_EQ(SaveAndRead(loaded, "second.sdb"), first) << "round " << round;
+    }
 }
 
 TEST_F(SdbFile, SatellitesWithoutLocationsComeBackWithoutLocations) {
