@@ -30,6 +30,18 @@ struct ModelCache {
 
 std::unique_ptr<ModelCache> cache;
 
+// The frame of the site of the last call; the site rarely changes between calls.
+elements::Site lastSite{0.0, 0.0, 0.0};
+elements::SiteFrame lastFrame = elements::MakeSiteFrame(lastSite);
+
+const elements::SiteFrame& FrameFor(const elements::Site& site) {
+    if (std::memcmp(&site, &lastSite, sizeof site) != 0) {
+        lastSite = site;
+        lastFrame = elements::MakeSiteFrame(site);
+    }
+    return lastFrame;
+}
+
 void MakeKey(const elements::MeanElements& e, std::uint64_t key[keyWords]) {
     const double values[] = {e.meanAnomaly, e.rightAscension,       e.argumentOfPerigee,
                              e.inclination, e.eccentricity,         e.meanMotion,
@@ -94,5 +106,5 @@ extern "C" const double* ORBITPOSITION(
         return nullptr;
     elements::OrbitModel* model = ModelFor(e);
     if (!model) return nullptr;
-    return elements::OrbitLookAngles(*model, days, site, answer) ? answer : nullptr;
+    return elements::OrbitLookAngles(*model, days, FrameFor(site), answer) ? answer : nullptr;
 }

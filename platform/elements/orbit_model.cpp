@@ -693,7 +693,7 @@ ModelError PropagateOrbit(OrbitModel& s, double t, double position[3], double ve
 
     if (nm <= 0.0) return ModelError::MeanMotion;
     const double am = std::pow(xke / nm, x2o3) * tempa * tempa;
-    nm = xke / std::pow(am, 1.5);
+    nm = xke / (am * std::sqrt(am));
     em = em - tempe;
     if (em >= 1.0 || em < -0.001) return ModelError::MeanEccentricity;
     if (em < 1.0e-6) em = 1.0e-6;

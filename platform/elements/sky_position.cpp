@@ -52,21 +52,29 @@ bool MomentDays(const ClockReading& c, double& days) {
     return true;
 }
 
-void LookAngles(const double target[3], const Site& site, double azel[2]) {
+SiteFrame MakeSiteFrame(const Site& site) {
+    SiteFrame f;
     const double lon = site.longitude * deg2rad;
     const double lat = site.latitude * deg2rad;
-    const double sinLat = std::sin(lat), cosLat = std::cos(lat);
-    const double sinLon = std::sin(lon), cosLon = std::cos(lon);
+    f.sinLat = std::sin(lat);
+    f.cosLat = std::cos(lat);
+    f.sinLon = std::sin(lon);
+    f.cosLon = std::cos(lon);
     const double h = site.altitude / 1000.0;
-    const double n = wgs84Radius / std::sqrt(1.0 - wgs84EccSq * sinLat * sinLat);
-    const double sx = (n + h) * cosLat * cosLon;
-    const double sy = (n + h) * cosLat * sinLon;
-    const double sz = (n * (1.0 - wgs84EccSq) + h) * sinLat;
+    const double n = wgs84Radius / std::sqrt(1.0 - wgs84EccSq * f.sinLat * f.sinLat);
+    f.position[0] = (n + h) * f.cosLat * f.cosLon;
+    f.position[1] = (n + h) * f.cosLat * f.sinLon;
+    f.position[2] = (n * (1.0 - wgs84EccSq) + h) * f.sinLat;
+    return f;
+}
 
-    const double dx = target[0] - sx, dy = target[1] - sy, dz = target[2] - sz;
-    const double east = -sinLon * dx + cosLon * dy;
-    const double north = -sinLat * cosLon * dx - sinLat * sinLon * dy + cosLat * dz;
-    const double up = cosLat * cosLon * dx + cosLat * sinLon * dy + sinLat * dz;
+void LookAngles(const double target[3], const SiteFrame& f, double azel[2]) {
+    const double dx = target[0] - f.position[0];
+    const double dy = target[1] - f.position[1];
+    const double dz = target[2] - f.position[2];
+    const double east = -f.sinLon * dx + f.cosLon * dy;
+    const double north = -f.sinLat * f.cosLon * dx - f.sinLat * f.sinLon * dy + f.cosLat * dz;
+    const double up = f.cosLat * f.cosLon * dx + f.cosLat * f.sinLon * dy + f.sinLat * dz;
 
     double azimuth = std::atan2(east, north) * rad2deg;
     if (azimuth < 0.0) azimuth += 360.0;
@@ -75,7 +83,7 @@ void LookAngles(const double target[3], const Site& site, double azel[2]) {
     azel[1] = std::atan2(up, std::hypot(east, north)) * rad2deg;
 }
 
-bool OrbitLookAngles(OrbitModel& model, double days, const Site& site, double azel[2]) {
+bool OrbitLookAngles(OrbitModel& model, double days, const SiteFrame& site, double azel[2]) {
     double r[3], v[3];
     if (PropagateOrbit(model, (days - model.epoch) * 1440.0, r, v) != ModelError::None)
         return false;
@@ -92,7 +100,7 @@ bool GeoLookAngles(double satelliteLongitude, const Site& site, double azel[2]) 
     const double lon = satelliteLongitude * deg2rad;
     const double target[3] = {geostationaryRadius * std::cos(lon),
                               geostationaryRadius * std::sin(lon), 0.0};
-    LookAngles(target, site, azel);
+    LookAngles(target, MakeSiteFrame(site), azel);
     return true;
 }
 
@@ -102,7 +110,7 @@ bool OrbitPositionUncached(const MeanElements& elements, const ClockReading& clo
     if (!ElementsUsable(elements) || !SiteUsable(site) || !MomentDays(clock, days)) return false;
     OrbitModel model;
     if (InitialiseOrbit(elements, model) != ModelError::None) return false;
-    return OrbitLookAngles(model, days, site, azel);
+    return OrbitLookAngles(model, days, MakeSiteFrame(site), azel);
 }
 
 }  // namespace elements

@@ -30,12 +30,19 @@ bool SiteUsable(const Site& site);
 // The UTC moment of an existing local date and time, in days since 1949 December 31 0:00 UTC.
 bool MomentDays(const ClockReading& clock, double& days);
 
+// The site's Earth-fixed position (km) and the directions of its horizon.
+struct SiteFrame {
+    double position[3];
+    double sinLat, cosLat, sinLon, cosLon;
+};
+SiteFrame MakeSiteFrame(const Site& site);
+
 // Azimuth (clockwise from true north, [0, 360)) and elevation (above the geodetic horizon) in
 // degrees of a point given in Earth-fixed coordinates (km).
-void LookAngles(const double earthFixed[3], const Site& site, double azel[2]);
+void LookAngles(const double earthFixed[3], const SiteFrame& site, double azel[2]);
 
 // Look angles of the modelled satellite at a moment; false when the model reports an error.
-bool OrbitLookAngles(OrbitModel& model, double days, const Site& site, double azel[2]);
+bool OrbitLookAngles(OrbitModel& model, double days, const SiteFrame& site, double azel[2]);
 
 // Look angles of an ideal geostationary satellite above a longitude (degrees east).
 bool GeoLookAngles(double satelliteLongitude, const Site& site, double azel[2]);

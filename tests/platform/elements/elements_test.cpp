@@ -102,6 +102,25 @@ TEST(GeoPositionTest, SimpleGeometry) {
     EXPECT_NEAR(azel[1], -90.0, 1e-9);
 }
 
+TEST(GeoPositionTest, RefusesArgumentsThatAreNotFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double satellite, longitude, latitude;
+    };
+    const Case cases[] = {
+        {"satellite longitude not a number", nan, 10.0, 50.0},
+        {"satellite longitude infinite", inf, 10.0, 50.0},
+        {"site longitude infinite", 10.0, -inf, 50.0},
+        {"site latitude not a number", 10.0, 10.0, nan},
+        {"site latitude beyond the pole", 10.0, 10.0, -91.0},
+    };
+    ASSERT_NE(GEOPOSITION(10.0, 10.0, 50.0), nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(GEOPOSITION(c.satellite, c.longitude, c.latitude), nullptr) << c.what;
+}
+
 // The default element set of the satellite editor (deep space, 12-hour resonance).
 const elements::MeanElements defaultSet{2.95, 227.15, 345.59, 26.4, 0.59823, 2.058825,
                                         -2.3e-06, 0.0, 0.0, 96, 25.6777196};
