@@ -31,7 +31,7 @@ constexpr UINT OF_EXIST = 0x4000;    // tests for the file and closes it again; 
 // name in the working folder. Answers HFILE_ERROR on failure with nErrCode set.
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT mode);
 
-// Count is 16-bit as the platform has it. Answers the bytes moved, or 0xFFFF on error.
+// Count is 16-bit as the platform has it. Answers the bytes moved, or UINT(HFILE_ERROR).
 UINT _lwrite(HFILE file, const void* data, uint16_t count);
 UINT _lread(HFILE file, void* data, uint16_t count);
 HFILE _lclose(HFILE file);          // 0 on success, HFILE_ERROR otherwise

@@ -20,3 +20,6 @@ HWND AttachWidgetWindow(QWidget* widget, HWND parent, int id, WNDPROC proc, LPCS
 
 // The window's backing picture as it stands (client area only).
 QImage WindowPicture(HWND hwnd);
+
+// The Qt menu bar of a top-level window with a menu, or null.
+QWidget* MenuBarOfWindow(HWND hwnd);

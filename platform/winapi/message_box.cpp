@@ -1,0 +1,179 @@
+#include "platform/winapi/message_box.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+#include "platform/winapi/dialog_text.h"
+#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/qt_bridge.h"
+
+using dialog_text::FromAnsi;
+using dialog_text::ToAnsi;
+
+namespace {
+
+struct ButtonSpec {
+    int answer;
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonSpec> ButtonsOf(UINT flags) {
+    switch (flags & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            return {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "Cancel", QMessageBox::RejectRole}};
+        case MB_ABORTRETRYIGNORE:
+            return {{IDABORT, "&Abort", QMessageBox::RejectRole},
+                    {IDRETRY, "&Retry", QMessageBox::AcceptRole},
+                    {IDIGNORE, "&Ignore", QMessageBox::AcceptRole}};
+        case MB_YESNOCANCEL:
+            return {{IDYES, "&Yes", QMessageBox::YesRole},
+                    {IDNO, "&No", QMessageBox::NoRole},
+                    {IDCANCEL, "Cancel", QMessageBox::RejectRole}};
+        case MB_YESNO: return {{IDYES, "&Yes", QMessageBox::YesRole}, {IDNO, "&No", QMessageBox::NoRole}};
+        case MB_RETRYCANCEL:
+            return {{IDRETRY, "&Retry", QMessageBox::AcceptRole},
+                    {IDCANCEL, "Cancel", QMessageBox::RejectRole}};
+        default: return {{IDOK, "OK", QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon IconOf(UINT flags) {
+    switch (flags & MB_ICONMASK) {
+        case MB_ICONHAND: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+        case MB_ICONASTERISK: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+// The answer of Esc and of closing the box; 0 when the box cannot be closed that way.
+int EscapeAnswerOf(UINT flags) {
+    switch (flags & MB_TYPEMASK) {
+        case MB_OK: return IDOK;
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+        case MB_RETRYCANCEL: return IDCANCEL;
+        default: return 0;
+    }
+}
+
+class MessageBoxWindow : public QMessageBox {
+public:
+    MessageBoxWindow(QWidget* parent, const QString& text, const QString& caption, UINT flags)
+        : QMessageBox(parent), flags_(flags) {
+        setWindowTitle(caption);
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setIcon(IconOf(flags));
+        std::vector<ButtonSpec> specs = ButtonsOf(flags);
+        size_t defaultIndex = std::min<size_t>((flags & MB_DEFMASK) >> 8, specs.size() - 1);
+        for (size_t i = 0; i < specs.size(); ++i) {
+            QPushButton* button = addButton(QString::fromLatin1(specs[i].text), specs[i].role);
+            buttons_.emplace_back(button, specs[i].answer);
+            if (i == defaultIndex) setDefaultButton(button);
+            if (specs[i].answer == EscapeAnswerOf(flags)) setEscapeButton(button);
+        }
+        setWindowModality(Qt::ApplicationModal);
+    }
+
+    UINT Flags() const { return flags_; }
+    int AnswerOf(QAbstractButton* button) const {
+        for (const auto& [b, answer] : buttons_) {
+            if (b == button) return answer;
+        }
+        return 0;
+    }
+    QAbstractButton* ButtonOf(int answer) const {
+        for (const auto& [b, a] : buttons_) {
+            if (a == answer) return b;
+        }
+        return nullptr;
+    }
+    std::vector<int> Answers() const {
+        std::vector<int> out;
+        for (const auto& entry : buttons_) out.push_back(entry.second);
+        return out;
+    }
+    bool Ended() const { return ended_; }
+    void MarkEnded() { ended_ = true; }
+
+protected:
+    void done(int r) override {
+        ended_ = true;
+        QMessageBox::done(r);
+    }
+
+private:
+    UINT flags_;
+    std::vector<std::pair<QAbstractButton*, int>> buttons_;
+    bool ended_ = false;
+};
+
+class MessageBoxAccess : public ModalAccess {
+public:
+    MessageBoxAccess(MessageBoxWindow& box, std::string text, std::string caption)
+        : box_(&box), text_(std::move(text)), caption_(std::move(caption)) {}
+    ModalKind Kind() const override { return ModalKind::MessageBox; }
+    QWidget* Widget() const override { return box_; }
+    bool IsOpen() const override { return box_ && !box_->Ended(); }
+    std::string Caption() const override { return caption_; }
+    std::string Text() const override { return text_; }
+    UINT Flags() const override { return box_ ? box_->Flags() : 0; }
+    std::vector<int> Answers() const override { return box_ ? box_->Answers() : std::vector<int>{}; }
+    void Answer(int answer) override {
+        if (!box_) return;
+        if (QAbstractButton* button = box_->ButtonOf(answer)) button->click();
+    }
+    void Ok() override { Answer(IDOK); }
+    void Cancel() override { Answer(IDCANCEL); }
+    void PressEnter() override {
+        if (box_ && box_->defaultButton()) box_->defaultButton()->click();
+    }
+    void PressEscape() override {
+        if (box_ && box_->escapeButton()) box_->escapeButton()->click();
+    }
+    void SystemClose() override {
+        if (box_) box_->close();
+    }
+    void PressAltF4() override { SystemClose(); }
+
+private:
+    QPointer<MessageBoxWindow> box_;
+    std::string text_;
+    std::string caption_;
+};
+
+}  // namespace
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
+    QWidget* parent = nullptr;
+    if (owner != nullptr) {
+        if (QWidget* widget = WidgetOfWindow(owner)) parent = widget->window();
+    }
+    QString shown = dialog_text::LineBreaks(FromAnsi(text));
+    QString title = caption != nullptr ? FromAnsi(caption) : QStringLiteral("Error");
+    QPointer<MessageBoxWindow> box = new MessageBoxWindow(parent, shown, title, flags);
+    MessageBoxAccess access(*box, ToAnsi(shown), ToAnsi(title));
+    RunModalLoop(box, access, [&box, flags] {
+        if (box.isNull()) return;
+        int escape = EscapeAnswerOf(flags);
+        QAbstractButton* button = box->ButtonOf(escape != 0 ? escape : box->Answers().back());
+        if (button != nullptr) button->click();
+        box->MarkEnded();
+        box->hide();
+    });
+    int answer = 0;
+    if (!box.isNull()) {
+        answer = box->AnswerOf(box->clickedButton());
+        if (answer == 0) answer = EscapeAnswerOf(flags);
+        if (answer == 0) answer = box->Answers().back();
+        delete box.data();
+    }
+    return answer;
+}

@@ -1,0 +1,73 @@
+// Inside of windows: what a handle holds and the widgets that carry it. Private to the window
+// system's own sources.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/winapi/device_context.h"
+#include "platform/winapi/window.h"
+
+class MenuBarBridge;
+
+struct WindowClass {
+    WNDCLASS wc;
+    std::string name;
+};
+
+struct HWND__ {
+    WindowClass* cls = nullptr;   // null for attached widgets
+    std::string className;
+    WNDPROC proc = nullptr;
+    QPointer<QWidget> outer;      // placed in the parent (frame and caption included)
+    QPointer<QWidget> client;     // client area; parent of the children's widgets
+    bool attached = false;        // a widget made elsewhere
+    HWND parent = nullptr;
+    std::vector<HWND> children;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int id = 0;
+    HINSTANCE instance = nullptr;
+    HMENU menu = nullptr;
+    std::string text;
+    std::vector<unsigned char> extra;
+    LONG_PTR userData = 0;
+    std::map<std::string, void*> props;
+    QImage backing;               // the client area's picture
+    QRegion invalid;              // the update region
+    bool eraseNeeded = false;
+    HDC ownDC = nullptr;          // CS_OWNDC
+    bool destroying = false;
+    bool iconic = false;
+    MenuBarBridge* menuBar = nullptr;
+};
+
+namespace winapi_internal {
+
+bool IsLive(HWND hwnd);
+HWND TopLevelOf(HWND hwnd);
+// Sizes the backing picture to the client widget; on a change invalidates all and sends WM_SIZE.
+void ClientResized(HWND hwnd);
+// Hands an input message to the filter, then to its window. Answers whether the filter took it.
+bool DispatchInput(MSG& msg);
+// The modifiers held during the input message being handled.
+void SetCurrentModifiers(Qt::KeyboardModifiers mods);
+Qt::KeyboardModifiers CurrentModifiers();
+// Opens the top-level popup of the window's menu bar whose mnemonic is ch; false if none.
+bool OpenMenuByMnemonic(HWND hwnd, char ch);
+void ActivateMenuBar(HWND hwnd);
+void RegisterPendingMenuMode(HWND hwnd, bool on);
+bool InMenuMode(HWND hwnd);
+// Menus: attaches a menu bar to a top-level window widget; updates actions of an item.
+void AttachMenuBar(HWND hwnd, HMENU menu);
+void DetachMenuBar(HWND hwnd);
+void DestroyDCsOf(HWND hwnd);
+QWidget* MenuBarWidget(HWND hwnd);   // the Qt menu bar of a top-level window, or null
+void KillTimersOf(HWND hwnd);
+
+}  // namespace winapi_internal
