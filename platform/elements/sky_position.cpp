@@ -87,6 +87,8 @@ bool OrbitLookAngles(OrbitModel& model, double days, const SiteFrame& site, doub
     double r[3], v[3];
     if (PropagateOrbit(model, (days - model.epoch) * 1440.0, r, v) != ModelError::None)
         return false;
+    // Element values far outside any real orbit can overflow the model without an error.
+    if (!std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return false;
     // TEME to Earth-fixed by the mean sidereal angle alone.
     const double g = GreenwichSiderealAngle(days);
     const double cg = std::cos(g), sg = std::sin(g);

@@ -211,6 +211,31 @@ TEST(OrbitPositionTest, NoPositionWhileTheModelFindsTheOrbitBelowTheSurface) {
     EXPECT_EQ(Orbit(e, {2005, 11, 29, 2, 30, 0, -1}, site), nullptr);  // 61 minutes
 }
 
+// Element values far from any real orbit give either no position or one within the ranges,
+// never a value that is not a number.
+TEST(OrbitPositionTest, ExtremeElementValuesGiveAPositionInRangeOrNone) {
+    const double meanMotions[] = {1e-300, 1e-6, 0.5, 1.0027, 2.06, 14.0, 17.0, 100.0, 1e6, 1e300};
+    const double eccentricities[] = {0.0, 1e-12, 0.5, 0.9999999};
+    const double inclinations[] = {0.0, 180.0, -30.0, 1e6};
+    const double bstars[] = {0.0, 1e-4, -1.0, 1e10};
+    int positions = 0;
+    for (double n : meanMotions)
+        for (double ecc : eccentricities)
+            for (double incl : inclinations)
+                for (double bstar : bstars) {
+                    const elements::MeanElements e{10.0, 20.0, 30.0, incl, ecc, n,
+                                                   0.0,  0.0,  bstar, 18,  20.5};
+                    const double* azel = Orbit(e, {2018, 1, 21, 12, 0, 0, -1}, defaultSite);
+                    if (azel == nullptr) continue;
+                    ++positions;
+                    EXPECT_TRUE(azel[0] >= 0.0 && azel[0] < 360.0 && azel[1] >= -90.0 &&
+                                azel[1] <= 90.0)
+                        << "n " << n << " e " << ecc << " i " << incl << " B* " << bstar << ": "
+                        << azel[0] << " " << azel[1];
+                }
+    EXPECT_GT(positions, 0);
+}
+
 // The same UTC moment read on clocks with different offsets gives the same answer; the date
 // rolls over when the offset crosses midnight, the end of a month or of a year.
 TEST(OrbitPositionTest, UtcOffsetRollsTheDateOver) {
