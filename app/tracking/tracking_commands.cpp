@@ -1,0 +1,102 @@
+#include "app/tracking/tracking_commands.h"
+
+#include <cstring>
+
+#include "app/data/program_state.h"
+#include "app/tracking/orbit_position.h"
+#include "app/tracking/step_conversion.h"
+#include "app/tracking/track_schedule.h"
+#include "platform/winapi/clock.h"
+#include "rotorlib/azelcom.h"
+
+namespace {
+
+void SetCurrentSatelliteName(const char* name) {
+    std::strncpy(CurrentSatelliteName, name, CurrentSatelliteNameSize - 1);
+    CurrentSatelliteName[CurrentSatelliteNameSize - 1] = '\0';
+}
+
+bool Visible(const std::optional<OrbitFix>& fix) {
+    return fix.has_value() && fix->Elevation >= SiteSettings.MinElevation;
+}
+
+}  // namespace
+
+Moment ReadClockMoment() {
+    PcDate date = ReadPcDate();
+    PcTime time = ReadPcTime();
+    return Moment{date.year, date.month, date.day, time.hour, time.minute, time.second};
+}
+
+const SatelliteRecord* ChooseTrackingSatellite() {
+    if (const SatelliteRecord* current = SatelliteDatabase->FindSatellite(CurrentSatelliteName))
+        return current;
+    const SatelliteRecord* chosen = SatelliteDatabase->FindSatellite("AO-13");
+    if (chosen == nullptr) chosen = SatelliteDatabase->Satellites;
+    if (chosen != nullptr) SetCurrentSatelliteName(chosen->Name);
+    return chosen;
+}
+
+void StartTracking(const TrackingMessage& message) {
+    const SatelliteRecord* satellite = ChooseTrackingSatellite();
+    if (satellite == nullptr) return;
+    const bool geosynchronous = satellite->Longitude != nullptr;
+
+    std::optional<OrbitFix> now;
+    Moment start{};
+    if (geosynchronous) {
+        now = GeoSatellitePosition(*satellite->Longitude);
+    } else if (satellite->Elements != nullptr) {
+        start = ReadClockMoment();
+        now = OrbitSatellitePosition(*satellite->Elements, start);
+    }
+
+    bool inRange = false;
+    RotatorSteps steps{};
+    if (Visible(now)) {
+        steps = DegreesToSteps(now->Azimuth, now->Elevation, ZeroPoint);
+        inRange = StepsInRange(steps);
+    }
+    if (!inRange) {
+        message("Satellite not visible", "Error");
+    } else {
+        GOTOPOS(steps.Horizontal, steps.Vertical);
+        if (geosynchronous) message("Scanner at Satellite-Position", "Message");
+    }
+    if (geosynchronous || satellite->Elements == nullptr || !Visible(now)) return;
+
+    PcTime again = ReadPcTime();
+    start.hour = again.hour;
+    start.minute = again.minute;
+    start.second = again.second;
+    BuildTrackSchedule(*satellite->Elements, start);
+}
+
+void BuildTrackSchedule(const KeplerElements& elements, Moment start) {
+    const long step = static_cast<long>(SiteSettings.UpdateInterval) * 30L;
+    if (step <= 0) return;
+    Moment moment = start;
+    for (long points = 0;; ++points) {
+        // one more point would make the queued points span 24 hours
+        if (points > 0 && points * step >= kScheduleSpanSeconds) return;
+        moment = AdvanceMoment(moment, step);
+        std::optional<OrbitFix> fix = OrbitSatellitePosition(elements, moment);
+        if (!fix) return;
+        if (!EnqueueTrackPoint(static_cast<uint8_t>(moment.hour),
+                               static_cast<uint8_t>(moment.minute),
+                               static_cast<uint8_t>(moment.second), fix->Azimuth,
+                               fix->Elevation))
+            return;
+        if (fix->Elevation < SiteSettings.MinElevation) return;
+    }
+}
+
+void StopTracking() { TrackSchedule.Clear(); }
+
+bool TrackingStartAvailable() {
+    return RotatorPort != 0 && SatelliteDatabase->Satellites != nullptr && TrackSchedule.Empty();
+}
+
+bool TrackingStopAvailable() {
+    return RotatorPort != 0 && SatelliteDatabase->Satellites != nullptr && !TrackSchedule.Empty();
+}

@@ -1,0 +1,231 @@
+#include "app/tracking/timer_routine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/data/program_state.h"
+#include "app/shell/shell_state.h"
+#include "app/tracking/track_schedule.h"
+#include "platform/classlib/status_bar.h"
+#include "platform/classlib/text_gadget.h"
+#include "platform/winapi/modal_test_hook.h"
+#include "tests/app/tracking/fake_azelcom.h"
+#include "tests/app/tracking/fake_clock.h"
+
+namespace {
+
+class TimerRoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetFakeRotor();
+        ClearModalHandlers();
+        TrackSchedule.Clear();
+        SatelliteDatabase->Clear();
+        SatelliteDatabase->Open = 1;
+        SatelliteDatabase->FileName = "new.sdb";
+        SiteSettings = DefaultSiteSettings;
+        ZeroPoint = {0, 0};
+        LastRotatorPosition = {0, 0};
+        RotatorPort = 5;
+        TickCounter = 0;
+        std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "AO-10");
+        bar = new TStatusBar(nullptr, TGadget::Recessed, 0);
+        bar->Insert(*new TTextGadget(kStatusFieldPosition, TGadget::Recessed,
+                                     TTextGadget::Center, 18));
+        bar->Insert(*new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
+        bar->Insert(*new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
+        FrameStatusBar = bar;
+        clock.Set(2026, 5, 1, 10, 15, 0);
+    }
+    void TearDown() override {
+        FrameStatusBar = nullptr;
+        delete bar;
+        TrackSchedule.Clear();
+        ClearModalHandlers();
+    }
+
+    std::string Field(int id) const {
+        return static_cast<TTextGadget*>(bar->GadgetWithId(id))->GetText();
+    }
+    void TickAt(int hour, int minute, int second) {
+        clock.Set(2026, 5, 1, hour, minute, second);
+        TimerTick();
+    }
+
+    FakeClock clock;
+    TStatusBar* bar = nullptr;
+};
+
+TEST_F(TimerRoutineTest, CounterWrapsAfter10000AndBothEndsSearch) {
+    RotatorPort = 0;
+    TheFakeRotor().port = 0;
+    TickCounter = 9998;
+    const int16_t expected[] = {9999, 10000, 0, 1};
+    const int searches[] = {0, 1, 2, 2};
+    for (int i = 0; i < 4; ++i) {
+        TimerTick();
+        EXPECT_EQ(TickCounter, expected[i]);
+        EXPECT_EQ(TheFakeRotor().Count("SCANNERTEST"), searches[i]) << "tick " << expected[i];
+    }
+}
+
+TEST_F(TimerRoutineTest, StatusFieldsOfEachState) {
+    RotatorPort = 3;
+    TickCounter = 1;  // an even tick that polls nothing
+    TickAt(9, 5, 3);
+    EXPECT_EQ(Field(kStatusFieldTime), "09:05:03");
+    EXPECT_EQ(Field(kStatusFieldPosition), "AO-10  /  new.sdb");
+    EXPECT_EQ(Field(kStatusFieldPort), "Scanner at Com3");
+
+    SatelliteDatabase->FileName = "C:\\SAT\\KEPLER.SDB";
+    std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "OSCAR-10");
+    TimerTick();
+    EXPECT_EQ(Field(kStatusFieldPosition), "OSCAR-10   / ...KEPLER.SDB");
+
+    SatelliteDatabase->Open = 0;
+    TimerTick();
+    EXPECT_EQ(Field(kStatusFieldPosition), "no Database");
+
+    std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "AO-10");
+    EnqueueTrackPoint(11, 0, 0, 123.4, 12.2);
+    TimerTick();
+    EXPECT_EQ(Field(kStatusFieldPosition), "AO-10 A:124 E:13");
+
+    RotatorPort = 0;
+    TheFakeRotor().port = 0;
+    TickCounter = 2;
+    TimerTick();
+    EXPECT_EQ(Field(kStatusFieldPort), "no Scanner");
+}
+
+TEST_F(TimerRoutineTest, HeadIsSentOnTheFirstEvenTickAtItsSecond) {
+    ZeroPoint = {10, -3};
+    EnqueueTrackPoint(10, 16, 30, 180.0, 45.0);
+    EnqueueTrackPoint(10, 17, 30, 190.0, 46.0);
+    TickCounter = 0;
+    TickAt(10, 16, 29);  // tick 1
+    TickAt(10, 16, 29);  // tick 2, one second early
+    TickAt(10, 16, 30);  // tick 3 is odd: no check
+    EXPECT_TRUE(TheFakeRotor().Gotos().empty());
+    const std::string before = Field(kStatusFieldTime);
+    TickAt(10, 16, 30);  // tick 4
+    EXPECT_EQ(TheFakeRotor().Gotos(), std::vector<std::string>{"GOTOPOS 1234 300"});
+    EXPECT_EQ(TrackSchedule.Count, 1);
+    EXPECT_EQ(Field(kStatusFieldTime), before);  // the sending tick leaves the bar alone
+    EXPECT_EQ(Field(kStatusFieldPosition), "AO-10 A:180 E:45");
+    TickAt(10, 16, 30);
+    EXPECT_EQ(Field(kStatusFieldPosition), "AO-10 A:190 E:46");
+    EXPECT_EQ(Field(kStatusFieldTime), "10:16:30");
+}
+
+TEST_F(TimerRoutineTest, HeadIsSentWithoutARotatorToo) {
+    RotatorPort = 0;
+    TheFakeRotor().port = 0;
+    EnqueueTrackPoint(10, 16, 30, 0.0, 0.0);
+    TickCounter = 1;
+    TickAt(10, 16, 30);
+    EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
+    EXPECT_TRUE(TrackSchedule.Empty());
+}
+
+TEST_F(TimerRoutineTest, AMissedHeadIsSentWithinOneIntervalOnly) {
+    struct Case {
+        int interval;
+        int hour, minute, second;
+        bool sent;
+    } cases[] = {
+        {2, 10, 16, 31, true},    // one second late
+        {2, 10, 17, 29, true},    // 59 seconds late
+        {2, 10, 17, 30, false},   // a whole interval late: waits for its time tomorrow
+        {2, 10, 16, 29, false},   // early
+        {9, 10, 20, 59, true},    // 269 seconds late with 4.5-minute intervals
+        {2, 9, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << ":" << c.second);
+        ResetFakeRotor();
+        TrackSchedule.Clear();
+        SiteSettings.UpdateInterval = static_cast<int16_t>(c.interval);
+        EnqueueTrackPoint(10, 16, 30, 0.0, 0.0);
+        TickCounter = 1;
+        TickAt(c.hour, c.minute, c.second);
+        EXPECT_EQ(TheFakeRotor().Gotos().size(), c.sent ? 1u : 0u);
+    }
+    // late across midnight
+    ResetFakeRotor();
+    TrackSchedule.Clear();
+    SiteSettings.UpdateInterval = 2;
+    EnqueueTrackPoint(23, 59, 50, 0.0, 0.0);
+    TickCounter = 1;
+    TickAt(0, 0, 20);
+    EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
+}
+
+TEST_F(TimerRoutineTest, PollReadsStatusAndPositions) {
+    TheFakeRotor().status = 0x1234;
+    TheFakeRotor().horizontal = 1224;
+    TheFakeRotor().vertical = 303;
+    TickCounter = 0;
+    TimerTick();  // tick 1 polls
+    EXPECT_EQ(MotorStatus, 0x1234);
+    EXPECT_EQ(LastRotatorPosition.Horizontal, 1224);
+    EXPECT_EQ(LastRotatorPosition.Vertical, 303);
+    EXPECT_EQ(TheFakeRotor().calls,
+              (std::vector<std::string>{"SENDCOM 90", "READCOM", "READCOM", "READCOM"}));
+    ResetFakeRotor();
+    TimerTick();  // tick 2 does not
+    TimerTick();  // tick 3 neither
+    EXPECT_TRUE(TheFakeRotor().calls.empty());
+}
+
+TEST_F(TimerRoutineTest, NoSecondAnswerDropsTheRotator) {
+    TheFakeRotor().readAnswers = {1, -1};
+    std::string text, caption;
+    UINT flags = 0;
+    ExpectModal([&](ModalAccess& box) {
+        text = box.Text();
+        caption = box.Caption();
+        flags = box.Flags();
+        EXPECT_EQ(RotatorPort, 0);
+        EXPECT_EQ(TheFakeRotor().Count("CLOSECOM"), 0);  // after the box
+        box.Answer(1);
+    });
+    TickCounter = 0;
+    TimerTick();
+    EXPECT_EQ(text, "No Response from Scanner !!!");
+    EXPECT_EQ(caption, "Error");
+    EXPECT_EQ(flags, 0x2010u);
+    EXPECT_EQ(RotatorPort, 0);
+    EXPECT_EQ(TheFakeRotor().Count("CLOSECOM"), 1);
+    EXPECT_EQ(TheFakeRotor().Count("READCOM"), 2);
+    EXPECT_EQ(Field(kStatusFieldPort), "no Scanner");
+}
+
+TEST_F(TimerRoutineTest, SearchFindsTheRotatorAndShowsItOnTheNextTick) {
+    RotatorPort = 0;
+    TickCounter = 49;
+    TimerTick();
+    EXPECT_EQ(TheFakeRotor().Count("SCANNERTEST"), 1);
+    EXPECT_EQ(TheFakeRotor().Count("SENDFASTLEFT"), 1);
+    EXPECT_EQ(TheFakeRotor().Count("SENDFASTDOWN"), 1);
+    EXPECT_EQ(RotatorPort, 5);
+    EXPECT_EQ(Field(kStatusFieldPort), "no Scanner");
+    TimerTick();
+    EXPECT_EQ(Field(kStatusFieldPort), "Scanner at Com5");
+}
+
+TEST_F(TimerRoutineTest, SearchWithoutEndSwitchesLeavesTheRotatorAbsentSilently) {
+    RotatorPort = 0;
+    TheFakeRotor().status = static_cast<int16_t>(0x80A9);
+    const int runs = ModalRunCount();
+    TickCounter = 99;
+    TimerTick();
+    EXPECT_EQ(TheFakeRotor().statusPolls, 1200);
+    EXPECT_EQ(RotatorPort, 0);
+    EXPECT_EQ(ModalRunCount(), runs);
+    TimerTick();
+    EXPECT_EQ(Field(kStatusFieldPort), "no Scanner");
+}
+
+}  // namespace
