@@ -30,8 +30,8 @@ struct DeepCommon {
 };
 
 // Lunar and solar coefficients that do not depend on time.
-void DeepSpaceCommon(OrbitModel& s, double epoch, double ep, double argpp, double tc,
-                     double inclp, double nodep, double np, DeepCommon& c) {
+void DeepSpaceCommon(OrbitModel& s, double epoch, double ep, double argpp, double inclp,
+                     double nodep, double np, DeepCommon& c) {
     constexpr double zes = 0.01675;
     constexpr double zel = 0.05490;
     constexpr double c1ss = 2.9864797e-6;
@@ -58,7 +58,7 @@ void DeepSpaceCommon(OrbitModel& s, double epoch, double ep, double argpp, doubl
     s.plo = 0.0;
     s.pgho = 0.0;
     s.pho = 0.0;
-    c.day = epoch + 18261.5 + tc / 1440.0;
+    c.day = epoch + 18261.5;
     const double xnodce = std::fmod(4.5236020 - 9.2422029e-4 * c.day, twoPi);
     const double stem = std::sin(xnodce);
     const double ctem = std::cos(xnodce);
@@ -572,6 +572,9 @@ ModelError InitialiseOrbit(const MeanElements& el, OrbitModel& s) {
     const double rp = ao * (1.0 - ecco);
 
     if (!std::isfinite(s.no) || !std::isfinite(ao)) return ModelError::BadElements;
+    s.sinio = sinio;
+    s.cosio = cosio;
+    s.aoSecular = ao;
 
     s.simple = rp < 220.0 / earthRadius + 1.0;
     double sfour = 78.0 / earthRadius + 1.0;
@@ -637,7 +640,7 @@ ModelError InitialiseOrbit(const MeanElements& el, OrbitModel& s) {
         s.deepSpace = true;
         s.simple = true;
         DeepCommon c{};
-        DeepSpaceCommon(s, s.epoch, ecco, s.argpo, 0.0, s.inclo, s.nodeo, s.no, c);
+        DeepSpaceCommon(s, s.epoch, ecco, s.argpo, s.inclo, s.nodeo, s.no, c);
         DeepSpaceInit(s, c, xpidot, eccsq, s.inclo);
     }
 
@@ -692,7 +695,7 @@ ModelError PropagateOrbit(OrbitModel& s, double t, double position[3], double ve
     if (s.deepSpace) DeepSpaceSecular(s, t, em, argpm, inclm, mm, nodem, nm);
 
     if (nm <= 0.0) return ModelError::MeanMotion;
-    const double am = std::pow(xke / nm, x2o3) * tempa * tempa;
+    const double am = (s.deepSpace ? std::pow(xke / nm, x2o3) : s.aoSecular) * tempa * tempa;
     nm = xke / (am * std::sqrt(am));
     em = em - tempe;
     if (em >= 1.0 || em < -0.001) return ModelError::MeanEccentricity;
@@ -711,8 +714,8 @@ ModelError PropagateOrbit(OrbitModel& s, double t, double position[3], double ve
     double argpp = argpm;
     double nodep = nodem;
     double mp = mm;
-    double sinip = std::sin(inclm);
-    double cosip = std::cos(inclm);
+    double sinip = s.sinio;
+    double cosip = s.cosio;
     double aycof = s.aycof;
     double xlcof = s.xlcof;
     double con41 = s.con41;

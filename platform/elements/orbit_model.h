@@ -45,6 +45,7 @@ struct OrbitModel {
     bool deepSpace;
     bool simple;
 
+    double sinio, cosio, aoSecular;  // sine and cosine of inclo, (xke / no)^(2/3)
     double aycof, con41, cc1, cc4, cc5, d2, d3, d4, delmo, eta, argpdot, omgcof, sinmao, t2cof,
         t3cof, t4cof, t5cof, x1mth2, x7thm1, mdot, nodedot, xlcof, xmcof, nodecf;
 
