@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/chart/qc_kit.h"
+#include "platform/winapi/bitmap_bits.h"
 #include "platform/winapi/device_context.h"
 #include "platform/winapi/drawing.h"
 #include "platform/winapi/gdi_objects.h"
@@ -172,30 +173,18 @@ const LineStyle& CurrentLineStyle() { return K().line; }
 void PutPicture(HDC hdc, int x, int y, const QImage& picture) {
     if (!hdc || picture.isNull()) return;
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> rows(static_cast<size_t>(src.width()) * src.height());
+    for (int row = 0; row < src.height(); ++row)
+        std::memcpy(rows.data() + static_cast<size_t>(row) * src.width(), src.constScanLine(row),
+                    static_cast<size_t>(src.width()) * 4);
+    HBITMAP bitmap = CreateBitmap(src.width(), src.height(), 1, 32, rows.data());
+    if (!bitmap) return;
     HDC memory = CreateCompatibleDC(hdc);
-    HBITMAP bitmap = CreateCompatibleBitmap(hdc, src.width(), src.height());
-    BITMAP info;
-    const bool direct = GetObject(bitmap, sizeof info, &info) && info.bmBits &&
-                        info.bmBitsPixel == 32 && info.bmWidth == src.width() &&
-                        info.bmHeight == src.height();
-    if (direct) {
-        const int rowBytes = info.bmWidthBytes > 0 ? info.bmWidthBytes : src.width() * 4;
-        for (int row = 0; row < src.height(); ++row)
-            std::memcpy(static_cast<char*>(info.bmBits) + row * rowBytes, src.constScanLine(row),
-                        std::min<size_t>(rowBytes, src.width() * 4));
-    }
     HGDIOBJ old = SelectObject(memory, bitmap);
-    if (!direct) {
-        for (int row = 0; row < src.height(); ++row)
-            for (int col = 0; col < src.width(); ++col) {
-                const QRgb c = src.pixel(col, row);
-                SetPixel(memory, col, row, RGB(qRed(c), qGreen(c), qBlue(c)));
-            }
-    }
     BitBlt(hdc, x, y, src.width(), src.height(), memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
-    DeleteObject(bitmap);
     DeleteDC(memory);
+    DeleteObject(bitmap);
 }
 
 void SetGraphMovedHook(GraphMovedHook hook) { K().graphMoved = std::move(hook); }
