@@ -1,0 +1,286 @@
+#include "app/shell/kulmo_app.h"
+
+#include <cstring>
+
+#include "app/data/program_state.h"
+#include "app/display/window_commands.h"
+#include "app/shell/about_dialog.h"
+#include "app/shell/database_commands.h"
+#include "app/shell/help.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/settings_file.h"
+#include "app/shell/shell_state.h"
+#include "app/shell/startup_window.h"
+#include "app/tracking/end_switch.h"
+#include "app/tracking/timer_routine.h"
+#include "app/tracking/tracking_commands.h"
+#include "app/tracking/track_schedule.h"
+#include "platform/classlib/button_gadget.h"
+#include "platform/classlib/control_bar.h"
+#include "platform/classlib/gdi_objects.h"
+#include "platform/classlib/menu_descr.h"
+#include "platform/classlib/status_bar.h"
+#include "platform/classlib/text_gadget.h"
+#include "platform/help/win_help.h"
+#include "platform/winapi/message_box.h"
+#include "platform/winapi/timer.h"
+#include "rotorlib/azelcom.h"
+
+UINT ProgramTimerId = 0;
+
+namespace {
+
+constexpr int kIconId = 1001;
+constexpr int kMenuId = 100;
+constexpr int kAcceleratorsId = 100;
+constexpr int kAboutDialogId = 22000;
+
+enum Command : UINT {
+    CM_FILE_NEW = 24331,
+    CM_FILE_OPEN = 24332,
+    CM_FILE_SAVE = 24333,
+    CM_FILE_SAVE_AS = 24334,
+    CM_SATELLITE_DATA = 24324,
+    CM_GEOGRAPHICAL_DATA = 24329,
+    CM_TRACKING_START = 1108,
+    CM_TRACKING_STOP = 109,
+    CM_CHOOSE_SATELLITE = 110,
+    CM_MANUAL_CONTROL = 101,
+    CM_MOVE_TO_POSITION = 104,
+    CM_SET_ZEROPOINT = 102,
+    CM_MOVE_ZEROPOINT = 105,
+    CM_SET_SYSTEMTIME = 2106,
+    CM_LOCAL_OPTIONS = 111,
+    CM_HELP_CONTENTS = 2001,
+    CM_HELP_ON_HELP = 2002,
+    CM_ABOUT = 2009,
+};
+
+bool DatabaseOpen() { return SatelliteDatabase->Open != 0; }
+bool Tracking() { return !TrackSchedule.Empty(); }
+
+HWND ClientHandle(TApplication& app) {
+    TFrameWindow* frame = app.GetMainWindow();
+    if (frame == nullptr) return nullptr;
+    TWindow* client = frame->GetClientWindow();
+    return client != nullptr ? client->GetHandle() : frame->GetHandle();
+}
+
+HWND MainHandle(TApplication& app) {
+    return app.GetMainWindow() != nullptr ? app.GetMainWindow()->GetHandle() : nullptr;
+}
+
+void AddButton(TControlBar& bar, int command) {
+    bar.Insert(*new TButtonGadget(command, command, TButtonGadget::Command, false,
+                                  TButtonGadget::Up));
+}
+
+void AddSeparator(TControlBar& bar, int pixels) { bar.Insert(*new TSeparatorGadget(pixels)); }
+
+}  // namespace
+
+int AdjustShowCommand(int showCommand) {
+    return showCommand == SW_HIDE || showCommand == SW_SHOWMINNOACTIVE ? showCommand
+                                                                       : SW_SHOWNORMAL;
+}
+
+DEFINE_RESPONSE_TABLE1(kulmoApp, TApplication)
+    EV_COMMAND(CM_FILE_NEW, CmFileNew),
+    EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
+    EV_COMMAND(CM_FILE_OPEN, CmFileOpen),
+    EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
+    EV_COMMAND(CM_FILE_SAVE, CmFileSave),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
+    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
+    EV_COMMAND(CM_TRACKING_START, CmTrackingStart),
+    EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
+    EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
+    EV_COMMAND_ENABLE(CM_TRACKING_STOP, CeTrackingStop),
+    EV_COMMAND(CM_WINDOW_AZIMUT, CmToggleAzimut),
+    EV_COMMAND_ENABLE(CM_WINDOW_AZIMUT, CeWindowCommand),
+    EV_COMMAND(CM_WINDOW_ELEVATION, CmToggleElevation),
+    EV_COMMAND_ENABLE(CM_WINDOW_ELEVATION, CeWindowCommand),
+    EV_COMMAND(CM_WINDOW_STATUS, CmToggleStatus),
+    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand),
+    EV_COMMAND(CM_HELP_CONTENTS, CmContents),
+    EV_COMMAND(CM_HELP_ON_HELP, CmHelpOnHelp),
+    EV_COMMAND(CM_ABOUT, CmAbout),
+    EV_WM_INITMENU,
+END_RESPONSE_TABLE;
+
+kulmoApp::kulmoApp() : TApplication(kApplicationName) {
+    FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    FileData.SetFilter(kDatabaseFilter);
+}
+
+kulmoApp::~kulmoApp() {
+    if (RotatorPort != 0) CLOSECOM();
+    WriteSettingsFile();
+}
+
+bool kulmoApp::CanClose() {
+    const bool answer = TApplication::CanClose();
+    if (SatelliteDatabase->Open) SaveDatabaseBeforeReplacing(ClientHandle(*this));
+    return answer;
+}
+
+bool kulmoApp::ProcessAppMsg(MSG& msg) { return TApplication::ProcessAppMsg(msg); }
+
+void kulmoApp::InitMainWindow() {
+    // 1. Show command.
+    nCmdShow = AdjustShowCommand(nCmdShow);
+
+    // 2. The frame with its icon, menu, accelerators, tool bar and status bar.
+    auto* frame = new SDIDecFrame(nullptr, GetName(), nullptr, true, nullptr);
+    frame->SetIcon(this, kIconId);
+    frame->AssignMenu(kMenuId);
+    frame->Attr.AccelTable = kAcceleratorsId;
+    SetupSpeedBar(frame);
+    auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0);
+    statusBar->Insert(*new TTextGadget(kStatusFieldPosition, TGadget::Recessed,
+                                       TTextGadget::Center, 18));
+    statusBar->Insert(*new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
+    statusBar->Insert(*new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
+    FrameStatusBar = statusBar;
+    frame->Insert(*statusBar, TDecoratedFrame::Bottom);
+    SetMainWindow(frame);
+    frame->SetMenuDescr(TMenuDescr(kMenuId));
+
+    // 3. The rotator.
+    RotatorPort = static_cast<std::int8_t>(SCANNERTEST());
+    int endSwitchWait = 0;
+
+    // 4. The one timer, without an owner; never killed.
+    ProgramTimerId = SetTimer(nullptr, 0, kTimerPeriodMs, TIMERROUTINE);
+
+    // 5. Drive the rotator to its end switches.
+    if (RotatorPort != 0) {
+        DriveToEndSwitches(endSwitchWait);
+        if (!IsEndSwitchStatus(GETMOTORSTATUS())) {
+            MessageBox(nullptr, "Endswitches not found !!!", "Error", MB_TASKMODAL | MB_ICONHAND);
+            RotatorPort = 0;
+        }
+    }
+
+    // 6. State.
+    DisplayWindowState.Azimut.State = DisplayNotCreated;
+    DisplayWindowState.Elevation.State = DisplayNotCreated;
+    DisplayWindowState.Status.State = DisplayNotCreated;
+    ZeroPoint = {0, 0};
+    LastRotatorPosition = {0, 0};
+    MotorStatus = GETMOTORSTATUS();
+
+    // 7. and 8. Site defaults, then the settings file.
+    SiteSettings = DefaultSiteSettings;
+    ReadSettingsFile();
+
+    // 9. Help contents, at every start.
+    ShowHelp(this, MainHandle(*this), kHelpFileName, HELP_INDEX, 0);
+
+    // 10. The start-up window has done its work.
+    if (StartupWindow != nullptr && StartupWindow->IsWindow()) StartupWindow->Destroy();
+}
+
+void kulmoApp::SetupSpeedBar(TDecoratedFrame* frame) {
+    auto* bar = new TControlBar(frame, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
+    AddButton(*bar, CM_EXIT);
+    AddSeparator(*bar, 4);
+    AddButton(*bar, CM_FILE_NEW);
+    AddButton(*bar, CM_FILE_OPEN);
+    AddButton(*bar, CM_FILE_SAVE);
+    AddSeparator(*bar, 7);
+    AddButton(*bar, CM_SATELLITE_DATA);
+    AddButton(*bar, CM_GEOGRAPHICAL_DATA);
+    AddSeparator(*bar, 7);
+    AddButton(*bar, CM_TRACKING_START);
+    AddButton(*bar, CM_TRACKING_STOP);
+    AddButton(*bar, CM_CHOOSE_SATELLITE);
+    AddSeparator(*bar, 7);
+    AddButton(*bar, CM_MANUAL_CONTROL);
+    AddButton(*bar, CM_MOVE_TO_POSITION);
+    AddButton(*bar, CM_SET_ZEROPOINT);
+    AddButton(*bar, CM_MOVE_ZEROPOINT);
+    AddSeparator(*bar, 7);
+    AddButton(*bar, CM_SET_SYSTEMTIME);
+    AddButton(*bar, CM_LOCAL_OPTIONS);
+    AddSeparator(*bar, 7);
+    bar->Insert(*WindowButtons.Azimut);
+    bar->Insert(*WindowButtons.Elevation);
+    bar->Insert(*WindowButtons.Status);
+    AddSeparator(*bar, 15);
+    AddButton(*bar, CM_HELP_CONTENTS);
+    bar->SetHintMode(TGadgetWindow::EnterHints);
+    frame->Insert(*bar, TDecoratedFrame::Top);
+}
+
+// File
+
+void kulmoApp::CmFileNew() { NewDatabase(ClientHandle(*this)); }
+
+void kulmoApp::CmFileOpen() {
+    if (SatelliteDatabase->Open) SaveDatabaseBeforeReplacing(ClientHandle(*this));
+    EmptyDatabaseForOpen();
+    TFileOpenDialog dialog(GetMainWindow(), FileData, 0, "Open Satellite-Database");
+    if (dialog.Execute() == IDOK)
+        FinishOpenDatabase(FileData.FileName);
+    else
+        FinishOpenDatabase(nullptr);
+}
+
+void kulmoApp::CmFileSave() { SaveDatabase(ClientHandle(*this)); }
+
+void kulmoApp::CmFileSaveAs() {
+    TOpenSaveDialog::TData data(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDatabaseFilter);
+    std::strncpy(data.FileName, SatelliteDatabase->FileName.c_str(), data.MaxPath - 1);
+    TFileSaveDialog dialog(GetMainWindow(), data, 0, "Save Satellite-Database As");
+    if (dialog.Execute() == IDOK) SaveDatabaseAs(ClientHandle(*this), data.FileName);
+}
+
+void kulmoApp::CeFileNew(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+void kulmoApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+void kulmoApp::CeFileSave(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+void kulmoApp::CeFileSaveAs(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+
+// Satellite Tracking
+
+void kulmoApp::CmTrackingStart() {
+    HWND owner = ClientHandle(*this);
+    StartTracking([owner](const char* text, const char* caption) {
+        MessageBox(owner, text, caption, MB_OK);
+    });
+}
+
+void kulmoApp::CmTrackingStop() { StopTracking(); }
+void kulmoApp::CeTrackingStart(TCommandEnabler& ce) { ce.Enable(TrackingStartAvailable()); }
+void kulmoApp::CeTrackingStop(TCommandEnabler& ce) { ce.Enable(TrackingStopAvailable()); }
+
+// Help
+
+void kulmoApp::CmContents() { ShowHelp(this, MainHandle(*this), kHelpFileName, HELP_INDEX, 0); }
+
+void kulmoApp::CmHelpOnHelp() {
+    ShowHelp(this, MainHandle(*this), kHelpFileName, HELP_HELPONHELP, 0);
+}
+
+void kulmoApp::CmAbout() {
+    kulmoAboutDlg dialog(GetMainWindow(), kAboutDialogId);
+    dialog.Execute();
+}
+
+// Window
+
+namespace {
+TWindow* ClientWindow(TApplication& app) {
+    return app.GetMainWindow() != nullptr ? app.GetMainWindow()->GetClientWindow() : nullptr;
+}
+}  // namespace
+
+void kulmoApp::CmToggleAzimut() { CmToggleAzimutWindow(ClientWindow(*this)); }
+void kulmoApp::CmToggleElevation() { CmToggleElevationWindow(ClientWindow(*this)); }
+void kulmoApp::CmToggleStatus() { CmToggleStatusWindow(ClientWindow(*this)); }
+void kulmoApp::CeWindowCommand(TCommandEnabler& ce) { EnableWindowCommand(ce); }
+
+// Window menu: check marks in the order Elevation, Azimut, Status, for the shown windows.
+
+void kulmoApp::EvInitMenu(HMENU menu) { SetWindowCheckMarks(menu); }

@@ -1,0 +1,60 @@
+// The application object: start-up, the main window's set-up, the command table and shut-down.
+#pragma once
+
+#include "platform/classlib/application.h"
+#include "platform/classlib/command_enabler.h"
+#include "platform/classlib/decorated_frame.h"
+#include "platform/classlib/file_dialog.h"
+
+inline constexpr const char* kApplicationName = "Kulmo Version 1.0";
+inline constexpr const char* kDatabaseFilter =
+    "Satellite-Database(*.sdb)|*.sdb|All Files(*.*)|*.*|";
+
+// 0 and 7 (shown minimised without activation) stay; any other show command becomes 1.
+int AdjustShowCommand(int showCommand);
+
+// The id of the program's one timer, 0 until it is set (it is never killed).
+extern UINT ProgramTimerId;
+
+class kulmoApp : public TApplication {
+public:
+    kulmoApp();
+    ~kulmoApp() override;
+
+    bool CanClose() override;
+    bool ProcessAppMsg(MSG& msg) override;
+    void InitMainWindow() override;
+
+    void SetupSpeedBar(TDecoratedFrame* frame);
+
+    // The file-dialog data of File Open and the imports.
+    TOpenSaveDialog::TData FileData;
+
+    // File
+    void CmFileNew();
+    void CmFileOpen();
+    void CmFileSave();
+    void CmFileSaveAs();
+    void CeFileNew(TCommandEnabler& ce);
+    void CeFileOpen(TCommandEnabler& ce);
+    void CeFileSave(TCommandEnabler& ce);
+    void CeFileSaveAs(TCommandEnabler& ce);
+    // Satellite Tracking
+    void CmTrackingStart();
+    void CmTrackingStop();
+    void CeTrackingStart(TCommandEnabler& ce);
+    void CeTrackingStop(TCommandEnabler& ce);
+    // Help
+    void CmContents();
+    void CmHelpOnHelp();
+    void CmAbout();
+    // Window
+    void CmToggleAzimut();
+    void CmToggleElevation();
+    void CmToggleStatus();
+    void CeWindowCommand(TCommandEnabler& ce);
+    // Window menu check marks
+    void EvInitMenu(HMENU menu);
+
+    DECLARE_RESPONSE_TABLE(kulmoApp);
+};

@@ -1,0 +1,30 @@
+// The program entry: the start-up window, then the application.
+#include "platform/classlib/owl_main.h"
+
+#include "app/shell/kulmo_app.h"
+#include "app/shell/startup_window.h"
+#include "platform/classlib/xmsg.h"
+#include "platform/winapi/message_box.h"
+#include "platform/winapi/resources.h"
+#include "resources/kulmo_resources.h"
+
+int OwlMain(int, char*[]) {
+    if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());
+
+    StartupWindow = new Startupwindow(nullptr, "Init");
+    StartupWindow->Create();
+    StartupWindow->Show(SW_SHOW);
+    StartupWindow->UpdateWindow();
+
+    try {
+        int result;
+        {
+            kulmoApp app;
+            result = app.Run();
+        }
+        return result;
+    } catch (xmsg& failure) {
+        MessageBox(nullptr, failure.why().c_str(), "Exception", MB_OK);
+        return -1;
+    }
+}

@@ -1,0 +1,19 @@
+// The window shown while the program finds the rotator and reads its settings.
+#pragma once
+
+#include "platform/classlib/frame_window.h"
+
+class TBitmap;
+
+class Startupwindow : public TFrameWindow {
+public:
+    Startupwindow(TWindow* parent, const char* title);
+    ~Startupwindow() override;
+
+    void SetupWindow() override;
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+};
+
+// The start-up window of this run, and its picture (BITMAP 1, loaded once, never freed).
+extern Startupwindow* StartupWindow;
+extern TBitmap* StartupPicture;

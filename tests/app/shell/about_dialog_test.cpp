@@ -1,0 +1,69 @@
+#include "app/shell/about_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shell/kulmo_app.h"
+#include "platform/classlib/test_support.h"
+#include "platform/winapi/timer.h"
+#include "tests/app/shell/shell_fixture.h"
+
+namespace {
+
+class AboutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureProgramResources();
+        ResetProgramState();
+    }
+};
+
+TEST_F(AboutTest, VersionQueriesOfTheProgram) {
+    ProjectRCVersion version(GetProgramModule());
+    EXPECT_EQ(version.Translation(), 0x040704E4u);
+    const char* text = nullptr;
+    ASSERT_TRUE(version.QueryProductName(text));
+    EXPECT_STREQ(text, "Kulmo");
+    ASSERT_TRUE(version.QueryProductVersion(text));
+    EXPECT_STREQ(text, "1.0");
+    ASSERT_TRUE(version.QueryLegalCopyright(text));
+    EXPECT_NE(std::string(text).find("Copyright"), std::string::npos);
+    text = nullptr;
+    EXPECT_FALSE(version.QuerySpecialBuild(text));
+    EXPECT_EQ(text, nullptr);
+}
+
+TEST_F(AboutTest, AModuleWithoutVersionAnswersNothing) {
+    static ModuleResources bare{};
+    static HINSTANCE instance = RegisterModuleResources(bare);
+    TModule module(instance);
+    ProjectRCVersion version(&module);
+    const char* text = nullptr;
+    EXPECT_FALSE(version.QueryProductName(text));
+    EXPECT_FALSE(version.QueryLegalCopyright(text));
+    EXPECT_EQ(version.Translation(), 0u);
+}
+
+TEST_F(AboutTest, AboutBoxShowsNameVersionAndCopyright) {
+    TempWorkingFolder folder;
+    auto app = std::make_unique<kulmoApp>();
+    app->InitInstance();
+    std::string caption, version, legal, special;
+    ExpectModal([&](ModalAccess& dialog) {
+        caption = dialog.Caption();
+        version = dialog.ItemText(22001);
+        legal = dialog.ItemText(22002);
+        special = dialog.ItemText(22003);
+        dialog.Picture().save(QString(KULMO_SCREENSHOT_DIR) + "/about_box.png");
+        dialog.Ok();
+    });
+    app->CmAbout();
+    EXPECT_EQ(caption, "Information About Kulmo");
+    EXPECT_EQ(version, "Kulmo Version 1.0");
+    EXPECT_NE(legal.find("Copyright"), std::string::npos);
+    EXPECT_EQ(special, "");
+    app.reset();
+    KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+}
+
+}  // namespace

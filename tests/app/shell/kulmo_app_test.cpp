@@ -1,0 +1,263 @@
+#include "app/shell/kulmo_app.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/shell/database_commands.h"
+#include "app/shell/main_frame.h"
+#include "app/tracking/timer_routine.h"
+#include "platform/classlib/button_gadget.h"
+#include "platform/classlib/control_bar.h"
+#include "platform/classlib/status_bar.h"
+#include "platform/classlib/test_support.h"
+#include "platform/winapi/menu.h"
+#include "platform/winapi/timer.h"
+#include "tests/app/shell/shell_fixture.h"
+
+namespace {
+
+TEST(AdjustShowCommandTest, OnlyHiddenAndMinimisedWithoutActivationStay) {
+    const std::pair<int, int> cases[] = {{0, 0}, {7, 7}, {1, 1}, {2, 1}, {3, 1},
+                                         {4, 1}, {5, 1}, {6, 1}, {8, 1}, {9, 1}};
+    for (auto [given, shown] : cases) EXPECT_EQ(AdjustShowCommand(given), shown) << given;
+}
+
+class KulmoAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureProgramResources();
+        ResetProgramState();
+    }
+    void TearDown() override {
+        app.reset();
+        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+        ProgramTimerId = 0;
+        ClearModalHandlers();
+        TrackSchedule.Clear();
+    }
+    // The application up to its shown main window, without its message loop.
+    void StartApp() {
+        app = std::make_unique<kulmoApp>();
+        app->InitInstance();
+    }
+    TFrameWindow* Frame() const { return app->GetMainWindow(); }
+    bool Enabled(UINT command) const {
+        TCommandEnabler ce(command);
+        Frame()->RouteCommandEnable(ce);
+        return ce.GetEnabled();
+    }
+    TControlBar* ToolBar() const {
+        for (TWindow* child : Frame()->Children())
+            if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
+        return nullptr;
+    }
+
+    TempWorkingFolder folder;
+    std::unique_ptr<kulmoApp> app;
+};
+
+TEST_F(KulmoAppTest, StartsWithTheInMemoryRotatorAtItsEndSwitches) {
+    const int runs = ModalRunCount();
+    StartApp();
+    EXPECT_EQ(RotatorPort, 5);
+    EXPECT_EQ(MotorStatus, 0xA9);
+    EXPECT_EQ(ModalRunCount(), runs + 0);
+    EXPECT_EQ(TheFakeRotor().Count("SENDFASTLEFT"), 1);
+    EXPECT_EQ(TheFakeRotor().Count("SENDFASTDOWN"), 1);
+    EXPECT_NE(ProgramTimerId, 0u);
+    EXPECT_STREQ(Frame()->GetCaption(), "Kulmo Version 1.0");
+    EXPECT_TRUE(std::filesystem::exists("kulmoeng.hlp"));  // help contents at every start
+}
+
+TEST_F(KulmoAppTest, RotatorWithoutEndSwitchesIsReportedAndDropped) {
+    const int16_t statuses[] = {0x0000, static_cast<int16_t>(0x80A9)};
+    for (int16_t status : statuses) {
+        SCOPED_TRACE(status);
+        ResetProgramState();
+        TheFakeRotor().status = status;
+        std::string text, caption;
+        UINT flags = 0;
+        int8_t portWhileOpen = 0;
+        ExpectModal([&](ModalAccess& box) {
+            text = box.Text();
+            caption = box.Caption();
+            flags = box.Flags();
+            portWhileOpen = RotatorPort;
+            box.Answer(1);
+        });
+        StartApp();
+        EXPECT_EQ(text, "Endswitches not found !!!");
+        EXPECT_EQ(caption, "Error");
+        EXPECT_EQ(flags, 0x2010u);
+        EXPECT_EQ(portWhileOpen, 5);
+        EXPECT_EQ(RotatorPort, 0);
+        EXPECT_EQ(TheFakeRotor().statusPolls, 1200 + 1 + 1);  // wait, check, start-up read
+        EXPECT_FALSE(Enabled(1108));
+        app.reset();
+        EXPECT_EQ(TheFakeRotor().Count("CLOSECOM"), 0);
+        KillTimer(nullptr, ProgramTimerId);
+        ProgramTimerId = 0;
+    }
+}
+
+TEST_F(KulmoAppTest, MainWindowShowCommand) {
+    const std::pair<int, int> cases[] = {{3, 1}, {7, 7}, {1, 1}};
+    for (auto [initial, shown] : cases) {
+        const int saved = TApplication::InitialCmdShow;
+        TApplication::InitialCmdShow = initial;
+        StartApp();
+        TApplication::InitialCmdShow = saved;
+        EXPECT_EQ(app->nCmdShow, shown);
+        app.reset();
+        KillTimer(nullptr, ProgramTimerId);
+        ProgramTimerId = 0;
+    }
+}
+
+TEST_F(KulmoAppTest, ToolBarHoldsItsGadgetsInOrder) {
+    StartApp();
+    TControlBar* bar = ToolBar();
+    ASSERT_NE(bar, nullptr);
+    // command id, or minus the separator's width
+    const int expected[] = {24310, -4,  24331, 24332, 24333, -7,   24324, 24329, -7,
+                            1108,  109, 110,   -7,    101,   104,  102,   105,   -7,
+                            2106,  111, -7,    3107,  112,   113,  -15,   2001};
+    std::vector<int> got;
+    for (TGadget* g = bar->FirstGadget(); g != nullptr; g = bar->NextGadget(*g)) {
+        if (auto* button = dynamic_cast<TButtonGadget*>(g)) {
+            got.push_back(button->GetId());
+            EXPECT_EQ(button->GetButtonType(), TButtonGadget::Command);
+            EXPECT_EQ(button->GetButtonState(), TButtonGadget::Up);
+        } else if (dynamic_cast<TSeparatorGadget*>(g) != nullptr) {
+            got.push_back(-g->GetDesiredSize().cx);
+        } else {
+            got.push_back(0);
+        }
+    }
+    EXPECT_EQ(got, std::vector<int>(std::begin(expected), std::end(expected)));
+    EXPECT_EQ(bar->GadgetWithId(3107), WindowButtons.Azimut);
+    EXPECT_EQ(bar->GadgetWithId(112), WindowButtons.Elevation);
+    EXPECT_EQ(bar->GadgetWithId(113), WindowButtons.Status);
+    EXPECT_EQ(bar->GetHintMode(), TGadgetWindow::EnterHints);
+}
+
+TEST_F(KulmoAppTest, StatusBarHasThreeFieldsAfterTheMessageField) {
+    StartApp();
+    ASSERT_NE(FrameStatusBar, nullptr);
+    TGadget* g = FrameStatusBar->FirstGadget();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetId(), IDG_MESSAGE);
+    const std::pair<int, unsigned> fields[] = {{20002, 18}, {20000, 6}, {20001, 11}};
+    for (auto [id, chars] : fields) {
+        g = FrameStatusBar->NextGadget(*g);
+        auto* text = dynamic_cast<TTextGadget*>(g);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetId(), id);
+        EXPECT_EQ(text->GetNumChars(), chars);
+        EXPECT_EQ(text->GetAlign(), TTextGadget::Center);
+        EXPECT_EQ(text->GetBorderStyle(), TGadget::Recessed);
+        EXPECT_STREQ(text->GetText(), "");  // blank before the first tick
+    }
+    EXPECT_EQ(FrameStatusBar->NextGadget(*g), nullptr);
+}
+
+TEST_F(KulmoAppTest, WindowButtonsSurviveTheFrame) {
+    StartApp();
+    TButtonGadget* azimut = WindowButtons.Azimut;
+    app.reset();
+    EXPECT_EQ(WindowButtons.Azimut, azimut);
+    EXPECT_EQ(azimut->GetGadgetWindow(), nullptr);
+    EXPECT_EQ(FrameStatusBar, nullptr);
+    KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+    StartApp();  // a second frame takes the same buttons
+    EXPECT_EQ(ToolBar()->GadgetWithId(3107), azimut);
+}
+
+struct EnableCase {
+    const char* what;
+    bool rotator, tracking, open, satellites;
+    std::vector<UINT> enabled, disabled;
+};
+
+TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
+    const std::vector<UINT> always = {24310, 2001, 2002, 2009};
+    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110, 101, 104, 102,
+                                              105,   2106,  111, 43002, 43003, 24325};
+    const EnableCase cases[] = {
+        {"idle with everything", true, false, true, true, {24331, 24332, 24333, 24334, 1108},
+         {109}},
+        {"tracking", true, true, true, true, {109}, {24331, 24332, 24333, 24334, 1108}},
+        {"no rotator", false, false, true, true, {24331, 24332, 24333, 24334},
+         {1108, 109}},
+        {"no rotator while tracking", false, true, true, true, {}, {1108, 109, 24331}},
+        {"open but no satellites", true, false, true, false, {24333, 24334}, {1108, 109}},
+        {"satellites, never opened", true, false, false, true, {1108, 24331, 24332},
+         {24333, 24334}},
+    };
+    StartApp();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RotatorPort = c.rotator ? 5 : 0;
+        TrackSchedule.Clear();
+        if (c.tracking) EnqueueTrackPoint(1, 2, 3, 0, 0);
+        SatelliteDatabase->Clear();
+        SatelliteDatabase->Open = c.open ? 1 : 0;
+        if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+        for (UINT id : c.enabled) EXPECT_TRUE(Enabled(id)) << id;
+        for (UINT id : c.disabled) EXPECT_FALSE(Enabled(id)) << id;
+        for (UINT id : always) EXPECT_TRUE(Enabled(id)) << id;
+        for (UINT id : withoutHandler) EXPECT_FALSE(Enabled(id)) << id;
+    }
+}
+
+TEST_F(KulmoAppTest, WindowMenuMarksOnlyShownWindows) {
+    StartApp();
+    HMENU menu = Frame()->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    DisplayWindowState.Azimut.State = DisplayShown;
+    DisplayWindowState.Elevation.State = DisplayHidden;
+    DisplayWindowState.Status.State = DisplayNotCreated;
+    app->EvInitMenu(menu);
+    EXPECT_TRUE(GetMenuState(menu, 3107, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(menu, 112, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(menu, 113, MF_BYCOMMAND) & MF_CHECKED);
+    DisplayWindowState.Azimut.State = DisplayNotCreated;
+}
+
+TEST_F(KulmoAppTest, ClosingSavesAnOpenDatabaseBeforeTheSettings) {
+    StartApp();
+    SatelliteDatabase->Open = 1;
+    SatelliteDatabase->FileName = "mine.sdb";
+    SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+    EXPECT_TRUE(app->CanClose());
+    EXPECT_TRUE(std::filesystem::exists("mine.sdb"));
+    EXPECT_FALSE(std::filesystem::exists("Kulmo.ini"));
+    app.reset();
+    EXPECT_EQ(TheFakeRotor().Count("CLOSECOM"), 1);
+    const std::string ini = ReadWholeFile("Kulmo.ini");
+    EXPECT_NE(ini.find("Database=mine.sdb"), std::string::npos);
+    EXPECT_NE(ini.find("SelectedSat=ASTRA"), std::string::npos);
+}
+
+TEST_F(KulmoAppTest, ClosingWithoutAnOpenDatabaseSavesNothing) {
+    StartApp();
+    EXPECT_TRUE(app->CanClose());
+    EXPECT_FALSE(std::filesystem::exists("new.sdb"));
+}
+
+TEST_F(KulmoAppTest, StartReadsTheSettingsAndItsDatabase) {
+    WriteSampleDatabase("sats.sdb");
+    WriteWholeFile("Kulmo.ini",
+                   "[Kulmo_Optionen]\nLongitude=7.5\nDatabase=sats.sdb\nUpdatetime=4\n"
+                   "SelectedSat=ASTRA\n[End_Optionen]\n");
+    StartApp();
+    EXPECT_DOUBLE_EQ(SiteSettings.Longitude, 7.5);
+    EXPECT_DOUBLE_EQ(SiteSettings.Latitude, 51.2);
+    EXPECT_EQ(SiteSettings.UpdateInterval, 4);
+    EXPECT_EQ(SatelliteDatabase->Open, 1);
+    EXPECT_STREQ(CurrentSatelliteName, "ASTRA");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Pictures of the start-up window and the main window for people to look at, with the checks
+// that what they show is there.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+
+#include "app/shell/kulmo_app.h"
+#include "app/shell/startup_window.h"
+#include "app/tracking/timer_routine.h"
+#include "platform/classlib/status_bar.h"
+#include "platform/classlib/test_support.h"
+#include "platform/winapi/timer.h"
+#include "tests/app/shell/shell_fixture.h"
+#include "tests/app/tracking/fake_clock.h"
+
+namespace {
+
+class ScreenshotsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureProgramResources();
+        ResetProgramState();
+    }
+    void TearDown() override {
+        app.reset();
+        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+        ProgramTimerId = 0;
+    }
+    std::string Field(int id) const {
+        return static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(id))->GetText();
+    }
+
+    TempWorkingFolder folder;
+    FakeClock clock;
+    std::unique_ptr<kulmoApp> app;
+};
+
+TEST_F(ScreenshotsTest, StartupWindow) {
+    Startupwindow window(nullptr, "Init");
+    window.Create();
+    window.Show(SW_SHOW);
+    window.UpdateWindow();
+    EXPECT_TRUE(window.IsWindowVisible());
+    TRect r = window.GetWindowRect();
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 150);
+    EXPECT_EQ(r.Width(), 400);
+    EXPECT_EQ(r.Height(), 300);
+    EXPECT_FALSE(kulmo_test::SaveScreenshot(window.GetHandle(), "startup_window").isEmpty());
+}
+
+TEST_F(ScreenshotsTest, MainWindowAfterSomeTicks) {
+    clock.Set(2026, 5, 1, 9, 5, 3);
+    WriteSampleDatabase("sats.sdb");
+    WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=sats.sdb\nSelectedSat=AO-10\n"
+                                "[End_Optionen]\n");
+    app = std::make_unique<kulmoApp>();
+    app->InitInstance();
+    kulmo_test::RunLoopFor(600);
+    EXPECT_EQ(Field(kStatusFieldTime), "09:05:03");
+    EXPECT_EQ(Field(kStatusFieldPosition), "AO-10  /  sats.sdb");
+    EXPECT_EQ(Field(kStatusFieldPort), "Scanner at Com5");
+    EXPECT_FALSE(
+        kulmo_test::SaveScreenshot(app->GetMainWindow()->GetHandle(), "main_window").isEmpty());
+}
+
+TEST_F(ScreenshotsTest, FileMenuWithItsHint) {
+    app = std::make_unique<kulmoApp>();
+    app->InitInstance();
+    kulmo_test::RunLoopFor(200);
+    HWND frame = app->GetMainWindow()->GetHandle();
+    QMenu* file = kulmo_test::OpenMenuPopup(frame, 0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(kulmo_test::HighlightMenuItem(file, 0));
+    kulmo_test::RunLoopFor(100);
+    EXPECT_EQ(FrameStatusBar->GetHintText().value_or("(none)"), "Create New Database");
+    kulmo_test::SaveScreenshot(frame, "file_menu_main_window");
+    kulmo_test::SaveWidgetScreenshot(file, "file_menu_popup");
+    kulmo_test::CloseMenus(frame);
+}
+
+}  // namespace
