@@ -327,4 +327,44 @@ TEST(OrbitPositionTest, CachedAnswersEqualUncachedOnesBitForBit) {
 }
 
 
+// Element sets that differ in one value only are different models in the cache.
+TEST(OrbitPositionTest, CacheTellsApartSetsThatDifferInOneValue) {
+    using E = elements::MeanElements;
+    struct Change {
+        const char* what;
+        double E::*field;
+        double by;
+    };
+    const Change changes[] = {
+        {"mean anomaly", &E::meanAnomaly, 1e-6},   {"right ascension", &E::rightAscension, 1e-6},
+        {"argument of perigee", &E::argumentOfPerigee, 1e-6},
+        {"inclination", &E::inclination, 1e-6},    {"eccentricity", &E::eccentricity, 1e-9},
+        {"mean motion", &E::meanMotion, 1e-9},     {"BSTAR", &E::bstar, 1e-4},
+        {"epoch day", &E::epochDay, 1e-6},         {"decay", &E::decay, 1e-6},
+        {"ballistic coefficient", &E::ballisticCoefficient, 1e-6},
+    };
+    const elements::ClockReading clock{1996, 1, 27, 12, 30, 0, -1};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_NE(Orbit(defaultSet, clock, defaultSite), nullptr);  // the base set is cached
+        E changed = defaultSet;
+        changed.*change.field += change.by;
+        double expected[2];
+        ASSERT_TRUE(elements::OrbitPositionUncached(changed, clock, defaultSite, expected));
+        const double* azel = Orbit(changed, clock, defaultSite);
+        ASSERT_NE(azel, nullptr);
+        EXPECT_EQ(azel[0], expected[0]);
+        EXPECT_EQ(azel[1], expected[1]);
+    }
+    E otherYear = defaultSet;
+    otherYear.epochYear = 97;
+    ASSERT_NE(Orbit(defaultSet, clock, defaultSite), nullptr);
+    double expected[2];
+    ASSERT_TRUE(elements::OrbitPositionUncached(otherYear, clock, defaultSite, expected));
+    const double* azel = Orbit(otherYear, clock, defaultSite);
+    ASSERT_NE(azel, nullptr);
+    EXPECT_EQ(azel[0], expected[0]);
+    EXPECT_EQ(azel[1], expected[1]);
+}
+
 }  // namespace
