@@ -796,7 +796,9 @@ void DialogControl::SetChecked(bool on) {
 
 void DialogControl::Click() {
     auto* button = qobject_cast<QAbstractButton*>(widget_);
-    if (button == nullptr || !button->isEnabled()) return;
+    if (button == nullptr || !button->isEnabled() || button->isHidden()) return;
+    // As a press of the mouse: the button takes the focus, then acts.
+    if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::MouseFocusReason);
     button->click();
 }
 
@@ -824,7 +826,8 @@ void DialogControl::Type(const QString& text) {
     if (kind_ == ControlKind::Edit) {
         auto* edit = static_cast<QLineEdit*>(widget_);
         edit->clear();
-        edit->insert(text);   // held to the field's limit and width, as typing is
+        // Key by key, so the field's limit and width hold as they do for typing.
+        for (QChar ch : text) edit->insert(QString(ch));
     } else if (kind_ == ControlKind::ComboBox && static_cast<QComboBox*>(widget_)->isEditable()) {
         static_cast<QComboBox*>(widget_)->setEditText(text);
     }

@@ -80,6 +80,7 @@ public:
             if (specs[i].answer == EscapeAnswerOf(flags)) setEscapeButton(button);
         }
         setWindowModality(Qt::ApplicationModal);
+        connect(this, &QMessageBox::buttonClicked, this, [this](QAbstractButton*) { ended_ = true; });
     }
 
     UINT Flags() const { return flags_; }
