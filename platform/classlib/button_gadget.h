@@ -41,5 +41,6 @@ private:
     TState state_;
     bool pressed_ = false;   // held down by the mouse
     std::unique_ptr<TBitmap> picture_;
+    std::unique_ptr<TBitmap> grayed_;
     bool pictureTried_ = false;
 };

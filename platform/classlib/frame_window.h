@@ -45,6 +45,9 @@ protected:
 private:
     TWindow* client_ = nullptr;
     HICON icon_ = nullptr;
+    bool iconPixmapPending_ = false;   // SetIcon before the window existed
+    TModule* iconModule_ = nullptr;
+    TResId iconId_;
     HMENU menu_ = nullptr;         // the menu shown (owned)
     std::unique_ptr<TMenuDescr> menuDescr_;
 };
