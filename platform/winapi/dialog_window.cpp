@@ -217,7 +217,13 @@ QFont DialogFontOf(const DialogTemplate& dialog) {
 }
 
 SIZE DialogBaseUnits(const QFont& font) {
-    QFontMetrics metrics(font);
+    // The faces of the templates are narrower than their stand-ins at the same size; units
+    // measured on the stand-in one pixel larger keep every text within its control, as the
+    // templates were laid out for.
+    QFont measured = font;
+    if (measured.pixelSize() > 0) measured.setPixelSize(measured.pixelSize() + 1);
+    else measured.setPointSizeF(measured.pointSizeF() * 1.1);
+    QFontMetrics metrics(measured);
     int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     SIZE units;

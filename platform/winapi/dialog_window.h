@@ -16,8 +16,10 @@
 QFont DialogFont(const char* faceName, int pointSize);
 // The font of a template: its own with DS_SETFONT, else the system font.
 QFont DialogFontOf(const DialogTemplate& dialog);
-// Dialog base units of a font: cx the mean width of the letters A-Z and a-z, cy the height.
-// One dialog unit is cx / 4 pixels across and cy / 8 pixels down.
+// Dialog base units of a dialog font: cx the mean width of the letters A-Z and a-z, cy the
+// height, both measured on the font one pixel larger (the stand-in faces run wider than the
+// faces the templates were laid out for). One dialog unit is cx / 4 pixels across and cy / 8
+// pixels down.
 SIZE DialogBaseUnits(const QFont& font);
 // Dialog units to pixels with the given base units (rounded as MulDiv does).
 RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits);

@@ -335,8 +335,9 @@ TEST_F(DialogTest, DialogUnitsFollowTheMetricsOfTheMappedFont) {
                           {"Courier", 10, "Liberation Mono", 13}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.face);
+        // Units are measured one pixel above the text's size.
         QFont expectedFont(QString::fromLatin1(c.family));
-        expectedFont.setPixelSize(c.pixelSize);
+        expectedFont.setPixelSize(c.pixelSize + 1);
         QFontMetrics metrics(expectedFont);
         int across = (metrics.horizontalAdvance(QStringLiteral(
                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
@@ -344,6 +345,7 @@ TEST_F(DialogTest, DialogUnitsFollowTheMetricsOfTheMappedFont) {
 
         QFont font = DialogFont(c.face, c.points);
         EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family));
+        EXPECT_EQ(font.pixelSize(), c.pixelSize);
         SIZE units = DialogBaseUnits(font);
         EXPECT_EQ(units.cx, across);
         EXPECT_EQ(units.cy, down);
