@@ -288,20 +288,9 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
         p.drawLine(PolarPoint(g, tick.angle, r0), PolarPoint(g, tick.angle, r1));
     }
 
-    // Readout and units.
+    // Units under the needle, the readout over it.
     const QPointF at = ReadoutPlace(m, g);
     const QFontMetricsF fm(p.font());
-    if (m.showReadout) {
-        const QString text = ReadoutText(m, value);
-        const double w = fm.horizontalAdvance(text) + 4;
-        const double h = fm.capHeight() + 5;
-        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-        p.setPen(QPen(ColourOfIndex(8), 1));
-        p.setBrush(ColourOfIndex(19));
-        p.drawRoundedRect(box, 2, 2);
-        p.setPen(ColourOfIndex(m.text.colour));
-        DrawCentredText(p, box.center(), text);
-    }
     if (m.showUnits && !m.units.isEmpty()) {
         p.setPen(ColourOfIndex(m.text.colour));
         // A full circle has room above its centre; a partial arc keeps both together.
@@ -314,11 +303,15 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
     const double a = NeedleAngle(m, value);
     const double inward = m.tickPlacement == kTicksInside ? (t.outer - t.inner) * 0.35 : 0.0;
     const double length = std::max(4.0, g.radius - inward - 1);
-    const double base = std::max(2.0, g.radius * 0.035);
+    const double base = std::max(2.5, g.radius * 0.05);
+    const double tip = 0.9;
     const QColor needle = ColourOfIndex(m.needleColour);
+    // Tapered from the hub to a narrow flat tip, with a short tail behind the pivot.
+    const double side = std::atan2(tip, length) * 180 / std::numbers::pi;
     QPolygonF shape;
-    shape << PolarPoint(g, a, length) << PolarPoint(g, a + 90, base)
-          << PolarPoint(g, a + 180, base * 2.5) << PolarPoint(g, a - 90, base);
+    shape << PolarPoint(g, a + side, std::hypot(length, tip)) << PolarPoint(g, a + 90, base)
+          << PolarPoint(g, a + 180, base * 2.5) << PolarPoint(g, a - 90, base)
+          << PolarPoint(g, a - side, std::hypot(length, tip));
     p.setPen(QPen(needle, 1));
     p.setBrush(needle);
     p.drawPolygon(shape);
@@ -328,6 +321,18 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
     p.setBrush(ColourOfIndex(18));
     p.setPen(Qt::NoPen);
     p.drawEllipse(g.centre, hub / 2.5, hub / 2.5);
+    // The readout stays legible over the needle.
+    if (m.showReadout) {
+        const QString text = ReadoutText(m, value);
+        const double w = fm.horizontalAdvance(text) + 4;
+        const double h = fm.capHeight() + 5;
+        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
+        p.setPen(QPen(ColourOfIndex(8), 1));
+        p.setBrush(ColourOfIndex(19));
+        p.drawRoundedRect(box, 2, 2);
+        p.setPen(ColourOfIndex(m.text.colour));
+        DrawCentredText(p, box.center(), text);
+    }
     p.restore();
 }
 

@@ -31,6 +31,23 @@ void HalfPage(QCPAGEDESC* page) {
     CreateChartGraph(page, CountingGraph, 0.0, 0.0, 0.5, 0.999, 7, 8, 1);
 }
 
+// Two graphs side by side, each a meter on its own data set.
+int MeterSetA = 0, MeterSetB = 0;
+void MeterA(QCGRAPHDESC* graph, HDC) {
+    MeterSetA = WRDEFINEDYNDATASET("TestA", 1, "DEG", nullptr, 0);
+    WRSETARCMETER(graph, MeterSetA, 0, 0, 360, 0, 0.5, 0.5, 0.8, 90, 450, 0, -1, 0, 0.1, 90, 0, 0,
+                  0, 0, 0, 1, 0, 0, 0, nullptr);
+}
+void MeterB(QCGRAPHDESC* graph, HDC) {
+    MeterSetB = WRDEFINEDYNDATASET("TestB", 1, "DEG", nullptr, 0);
+    WRSETARCMETER(graph, MeterSetB, 0, 0, 360, 0, 0.5, 0.5, 0.8, 90, 450, 0, -1, 0, 0.1, 90, 0, 0,
+                  0, 0, 0, 1, 0, 0, 0, nullptr);
+}
+void TwoMeters(QCPAGEDESC* page) {
+    CreateChartGraph(page, MeterA, 0.0, 0.0, 0.5, 0.999, 7, 8, 1);
+    CreateChartGraph(page, MeterB, 0.5, 0.0, 0.999, 0.999, 7, 8, 1);
+}
+
 class ChartWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -241,6 +258,33 @@ TEST_F(ChartWindowsTest, CommandsToAPageDoNothing) {
     EXPECT_EQ(PageFallbackProc(page->pageWindow, WM_CREATE, 0, 0), 0);
     EXPECT_EQ(PageFallbackProc(page->pageWindow, WM_SIZE, 0, 0), 0);
     EXPECT_TRUE(WGISPAGEDESCVALID(page));
+}
+
+TEST_F(ChartWindowsTest, UpdatingADataSetRedrawsOnlyTheGraphsBoundToIt) {
+    QCPAGEDESC* page = Page("TWOMETERS", TwoMeters);
+    ASSERT_NE(page, nullptr);
+    auto graphs = qc::GraphsOfPage(page);
+    ASSERT_EQ(graphs.size(), 2u);
+    QCGRAPHDESC* a = graphs[0]->left == 0.0 ? graphs[0] : graphs[1];
+    QCGRAPHDESC* b = a == graphs[0] ? graphs[1] : graphs[0];
+    EXPECT_EQ(WRDEFINEDYNDATASET("TestA", 1, "DEG", nullptr, 0), MeterSetA) << "same name, same set";
+    EXPECT_NE(MeterSetA, MeterSetB);
+    HDC dc = GetDC(b->graphWindow);
+    SetPixel(dc, 3, 3, RGB(255, 0, 0));
+    ReleaseDC(b->graphWindow, dc);
+    auto dark = [](QCGRAPHDESC* g, int dx, int dy) {
+        const QImage pic = WindowPicture(g->graphWindow);
+        const QColor c = pic.pixelColor(pic.width() / 2 + dx, pic.height() / 2 + dy);
+        return c.lightness() < 60;
+    };
+    ASSERT_TRUE(dark(a, 0, -20)) << "needle of A at 0: up";
+    const double east = 90;
+    WRUPDATEDATA(MeterSetA, &east, nullptr);
+    EXPECT_TRUE(dark(a, 20, 0)) << "redrawn at once: right";
+    EXPECT_FALSE(dark(a, 0, -20));
+    EXPECT_EQ(QColor(WindowPicture(b->graphWindow).pixel(3, 3)), QColor(255, 0, 0))
+        << "the other graph was not repainted";
+    EXPECT_TRUE(dark(b, 0, -20));
 }
 
 TEST_F(ChartWindowsTest, ResizingTheHostMovesTheGraph) {
