@@ -1,7 +1,6 @@
 #include "platform/chart/qcbased.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <algorithm>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "platform/winapi/device_context.h"
 #include "platform/winapi/drawing.h"
 #include "platform/winapi/gdi_objects.h"
+#include "platform/winapi/message_box.h"
 #include "platform/winapi/message_loop.h"
 
 namespace qc {
@@ -66,12 +66,9 @@ void DefaultEndProgram(int exitCode) {
 }
 
 void DefaultErrorReport(int code, const std::string& text) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    const QString message = QString::fromStdString(text);
-    if (code >= QC_ERR_CRITICAL)
-        QMessageBox::critical(nullptr, QStringLiteral("Chart error"), message);
-    else
-        QMessageBox::warning(nullptr, QStringLiteral("Chart error"), message);
+    const UINT icon = code >= QC_ERR_CRITICAL ? MB_ICONHAND : MB_ICONEXCLAMATION;
+    MessageBox(K().top ? K().top->ownerWindow : nullptr, text.c_str(), "Chart error",
+               MB_OK | MB_TASKMODAL | icon);
 }
 
 }  // namespace

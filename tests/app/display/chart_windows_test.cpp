@@ -154,6 +154,9 @@ struct VersionCase {
     DWORD version;
     bool accepted;
 };
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << "version 0x" << std::hex << c.version << (c.accepted ? " accepted" : " refused");
+}
 class ChartVersionTest : public ChartWindowsTest,
                          public ::testing::WithParamInterface<VersionCase> {};
 

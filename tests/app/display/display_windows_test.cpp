@@ -187,6 +187,10 @@ struct NeedleCase {
     double angle;  // where the needle points on the screen
 };
 
+void PrintTo(const NeedleCase& c, std::ostream* os) {
+    *os << (c.azimuth ? "azimuth " : "elevation ") << c.degrees << " points at " << c.angle;
+}
+
 class DialNeedleTest : public DisplayWindowsTest,
                        public ::testing::WithParamInterface<NeedleCase> {};
 

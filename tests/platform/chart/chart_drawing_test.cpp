@@ -115,6 +115,10 @@ struct PixelCase {
     double expected;  // screen angle of the needle
 };
 
+void PrintTo(const PixelCase& c, std::ostream* os) {
+    *os << (c.azimuth ? "azimuth " : "elevation ") << c.value << " points at " << c.expected;
+}
+
 class NeedlePixelTest : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(NeedlePixelTest, NeedleDarkAlongItsDirectionOnly) {
