@@ -72,7 +72,12 @@ LRESULT CALLBACK_ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 
 LRESULT CALLBACK_DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     DialogWindow* dialog = DialogWindow::Of(hwnd);
-    if (dialog != nullptr && dialog->Handle() == hwnd) return dialog->Dispatch(msg, wParam, lParam);
+    if (dialog != nullptr && dialog->Handle() == hwnd) {
+        LRESULT result = dialog->Dispatch(msg, wParam, lParam);
+        // A modeless dialog goes with its window; a modal one when its run has returned.
+        if (msg == WM_NCDESTROY && !dialog->Modal()) dialog->deleteLater();
+        return result;
+    }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
@@ -521,6 +526,7 @@ void DialogWindow::Initialize() {
 }
 
 int DialogWindow::RunModal() {
+    modal_ = true;
     Initialize();
     if (ended_) return result_;
     setWindowModality(Qt::ApplicationModal);
@@ -708,6 +714,7 @@ void DialogControl::ConnectNotifications() {
         case ControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget_);
             QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString&) {
+                SyncWindowText();
                 dialog_.Notify(*this, EN_CHANGE);
             });
             break;
@@ -725,6 +732,7 @@ void DialogControl::ConnectNotifications() {
         case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget_);
             QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this](int) {
+                SyncWindowText();
                 if (!quiet_) dialog_.Notify(*this, CBN_SELCHANGE);
             });
             if (combo->isEditable()) {
@@ -751,7 +759,16 @@ QString DialogControl::Text() const {
     }
 }
 
+void DialogControl::SyncWindowText() {
+    if (hwnd_ != nullptr) ::SetWindowText(hwnd_, ToAnsi(Text()).c_str());
+}
+
 void DialogControl::SetText(const QString& text) {
+    SetShownText(text);
+    SyncWindowText();
+}
+
+void DialogControl::SetShownText(const QString& text) {
     switch (kind_) {
         case ControlKind::PushButton:
         case ControlKind::CheckBox:

@@ -60,6 +60,7 @@ public:
     int RunModal();
     void End(int result);
     bool Ended() const { return ended_; }
+    bool Modal() const { return modal_; }
     int Result() const { return result_; }
 
     DialogControl* Control(int id) const;          // null when there is none
@@ -99,6 +100,7 @@ private:
     std::vector<std::unique_ptr<DialogControl>> controls_;
     int defaultId_ = 0;
     bool initialized_ = false;
+    bool modal_ = false;
     bool ended_ = false;
     int result_ = 0;
 };
@@ -114,7 +116,10 @@ public:
     uint32_t Style() const { return style_; }
     QWidget* Widget() const { return widget_; }
     HWND Handle() const { return hwnd_; }
-    void SetHandle(HWND hwnd) { hwnd_ = hwnd; }
+    void SetHandle(HWND hwnd) {
+        hwnd_ = hwnd;
+        SyncWindowText();
+    }
     int GroupIndex() const { return group_; }   // index of the control that starts its group
     bool IsAutomatic() const;                   // automatic check box or radio button
     bool IsDefaultButton() const;
@@ -145,6 +150,9 @@ public:
 
 private:
     bool Sorted() const;
+    void SetShownText(const QString& text);
+    // Keeps the window's own text (GetWindowText) equal to what the control shows.
+    void SyncWindowText();
     DialogWindow& dialog_;
     int id_;
     ControlKind kind_;

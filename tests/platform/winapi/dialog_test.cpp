@@ -319,6 +319,10 @@ TEST_F(DialogTest, ControlsCanBeHiddenDisabledAndFoundByTheirWindows) {
         d.Click(130);   // a disabled button does nothing
         SendMessage(edit, WM_SETTEXT, 0, LPARAM("via window"));
         EXPECT_EQ(d.ItemText(101), "via window");
+        d.SetItemText(101, "typed");
+        char text[16];
+        GetWindowText(edit, text, sizeof text);   // the window's own text follows the field
+        EXPECT_STREQ(text, "typed");
         d.Cancel();
     });
     EXPECT_FALSE(Saw(130, BN_CLICKED));
