@@ -77,8 +77,8 @@ int CharacterOf(const QKeyEvent* e) {
         const int n = key - Qt::Key_A;
         if (mods & Qt::ControlModifier) return n + 1;
         const QString t = e->text();
-        bool upper = (mods & Qt::ShiftModifier) != 0;
-        if (!t.isEmpty() && t[0].isLetter()) upper = t[0].isUpper();
+        // Shift, or a capital that the keyboard produced (Caps Lock).
+        const bool upper = (mods & Qt::ShiftModifier) || (!t.isEmpty() && t[0].isUpper());
         return upper ? 'A' + n : 'a' + n;
     }
     switch (key) {
