@@ -28,11 +28,12 @@ protected:
         azimutButton = std::make_unique<TButtonGadget>(3107, 3107);
         elevationButton = std::make_unique<TButtonGadget>(112, 112);
         statusButton = std::make_unique<TButtonGadget>(113, 113);
+        savedButtons = WindowButtons;
         WindowButtons = {azimutButton.get(), elevationButton.get(), statusButton.get()};
     }
     void TearDown() override {
         delete client;  // deletes the display windows with it
-        WindowButtons = {};
+        WindowButtons = savedButtons;
         qc::SetEndProgramHook(oldEnd);
     }
 
@@ -79,6 +80,7 @@ protected:
 
     TWindow* client = nullptr;
     std::unique_ptr<TButtonGadget> azimutButton, elevationButton, statusButton;
+    WindowButtonSet savedButtons{};
     qc::EndProgramHook oldEnd;
 };
 
