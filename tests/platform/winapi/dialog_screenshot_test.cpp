@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -137,6 +138,21 @@ TEST(DialogScreenshotTest, EveryDialogOfTheProgramShowsItsControlsWhole) {
             painter.end();
             QString file = QStringLiteral(KULMO_SCREENSHOT_DIR "/dialog_%1.png").arg(dialog.id);
             EXPECT_TRUE(picture.save(file));
+            if (dialog.id == 10) {
+                // The widest line of the visible-satellites list fits the list in its
+                // monospaced face (the degree sign is 0xB0).
+                const char* line = "AO-10        Azim.:123.5\xB0      Elev.: 12.3\xB0";
+                HWND hwnd = access.Window();
+                SendDlgItemMessage(hwnd, 101, LB_ADDSTRING, 0, LPARAM(line));
+                auto* list = dynamic_cast<QAbstractScrollArea*>(window->Control(101)->Widget());
+                ASSERT_NE(list, nullptr);
+                QString shown = window->Control(101)->ItemText(0);
+                EXPECT_EQ(shown.size(), 43);
+                EXPECT_TRUE(shown.endsWith(QChar(0x00B0)));
+                int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+                EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(shown) + 4,
+                          list->viewport()->width() - scrollBar);
+            }
             access.Cancel();
         });
         EXPECT_NE(DialogBoxParam(instance, MAKEINTRESOURCE(dialog.id), nullptr, PlainProc, 0), -1);
