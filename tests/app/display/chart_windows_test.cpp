@@ -290,6 +290,24 @@ TEST_F(ChartWindowsTest, UpdatingADataSetRedrawsOnlyTheGraphsBoundToIt) {
     EXPECT_TRUE(dark(b, 0, -20));
 }
 
+TEST_F(ChartWindowsTest, GraphWindowWithoutAPageIsACriticalErrorOnItsFirstPaint) {
+    ASSERT_NE(Page("SETUP"), nullptr);  // registers the kit's classes
+    QCGRAPHDESC orphan{};
+    orphan.callback = CountingGraph;
+    orphan.recording = 1;
+    HWND hwnd = CreateWindow(QC_GRAPH_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, host,
+                             nullptr, nullptr, &orphan);
+    ASSERT_NE(hwnd, nullptr);
+    SetWindowLongPtr(hwnd, QC_GRAPH_DESC_SLOT, reinterpret_cast<LONG_PTR>(&orphan));
+    InvalidateRect(hwnd, nullptr, TRUE);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(GraphBuilds, 2) << "its callback ran first";
+    EXPECT_EQ(errors, std::vector<int>{65});
+    EXPECT_EQ(endCodes.size(), 1u);
+    EXPECT_EQ(ChartTopDescriptor.abortFlag, 1);
+    DestroyWindow(hwnd);
+}
+
 TEST_F(ChartWindowsTest, ResizingTheHostMovesTheGraph) {
     QCPAGEDESC* page = Page("RESIZE");
     QCGRAPHDESC* graph = OnlyGraph(page);
