@@ -49,6 +49,11 @@ TWindow* TFrameWindow::SetClientWindow(TWindow* client) {
     TWindow* old = client_;
     client_ = client;
     if (client_) {
+        // The client is a child window filling the frame's client area.
+        if (!client_->GetHandle()) {
+            client_->Attr.Style &= ~uint32_t(WS_OVERLAPPEDWINDOW | WS_POPUP);
+            client_->Attr.Style |= WS_CHILD | WS_VISIBLE;
+        }
         client_->SetParent(this);
         if (GetHandle() && !client_->GetHandle()) client_->Create();
         LayoutClient();
