@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/data/program_state.h"
+#include "app/display/window_commands.h"
 #include "app/shell/shell_state.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/status_bar.h"
@@ -113,7 +114,8 @@ TEST_F(TimerRoutineTest, HeadIsSentOnTheFirstEvenTickAtItsSecond) {
     EXPECT_EQ(TheFakeRotor().Gotos(), std::vector<std::string>{"GOTOPOS 1234 300"});
     EXPECT_EQ(TrackSchedule.Count, 1);
     EXPECT_EQ(Field(kStatusFieldTime), before);  // the sending tick leaves the bar alone
-    EXPECT_EQ(Field(kStatusFieldPosition), "AO-10 A:180 E:45");
+    // halves round to even, as the format does: 180.5 and 45.5
+    EXPECT_EQ(Field(kStatusFieldPosition), "AO-10 A:180 E:46");
     TickAt(10, 16, 30);
     EXPECT_EQ(Field(kStatusFieldPosition), "AO-10 A:190 E:46");
     EXPECT_EQ(Field(kStatusFieldTime), "10:16:30");
@@ -226,6 +228,29 @@ TEST_F(TimerRoutineTest, SearchWithoutEndSwitchesLeavesTheRotatorAbsentSilently)
     EXPECT_EQ(ModalRunCount(), runs);
     TimerTick();
     EXPECT_EQ(Field(kStatusFieldPort), "no Scanner");
+}
+
+TEST_F(TimerRoutineTest, DisplaysFollowThePollTwoTicksLater) {
+    TWindow client(nullptr, "client");
+    client.Create();
+    DisplayWindowSlot<StatusWin> slot;
+    ToggleStatusWindow(&client, slot, nullptr);
+    ASSERT_NE(slot.Object, nullptr);
+    DisplayWindowState.Status = slot;
+    TheFakeRotor().status = 0x00A9;
+    TickCounter = 0;
+    TimerTick();  // 1: poll
+    TimerTick();  // 2
+    EXPECT_EQ(slot.Object->ShownStatus, 0);
+    TimerTick();  // 3: refresh
+    EXPECT_EQ(slot.Object->ShownStatus, 0x00A9);
+
+    MotorStatus = 0x0F0F;
+    RotatorPort = 0;  // no rotator: no refresh
+    TickCounter = 2;
+    TimerTick();
+    EXPECT_EQ(slot.Object->ShownStatus, 0x00A9);
+    DisplayWindowState.Status = {};
 }
 
 }  // namespace
