@@ -7,10 +7,13 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <cstring>
+#include <string>
+
+#include "platform/winapi/resources.h"
 
 DWORD GetVersion() { return 0x0A03; }   // 3.10
 
-int GetModuleFileName(HINSTANCE, LPSTR buffer, int size) {
+int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
     char path[4096];
     const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
@@ -18,8 +21,12 @@ int GetModuleFileName(HINSTANCE, LPSTR buffer, int size) {
         buffer[0] = 0;
         return 0;
     }
-    const int len = std::min<int>(int(n), size - 1);
-    std::memcpy(buffer, path, size_t(len));
+    std::string name(path, size_t(n));
+    // Modules other than the program live inside its file; each has a name of its own.
+    const uintptr_t index = reinterpret_cast<uintptr_t>(instance);
+    if (instance && instance != GetProgramInstance()) name += "#" + std::to_string(index);
+    const int len = std::min<int>(int(name.size()), size - 1);
+    std::memcpy(buffer, name.data(), size_t(len));
     buffer[len] = 0;
     return len;
 }

@@ -7,7 +7,8 @@
 // (3.10: 0x0A03).
 DWORD GetVersion();
 
-// Full path of the module's file (the running program for the program's instance or null).
+// Full path of the module's file: the running program for the program's instance or null; other
+// registered modules get that path with "#<n>" appended.
 // Answers the length copied, cut to size - 1 and zero-terminated.
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
 

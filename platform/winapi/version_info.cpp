@@ -25,12 +25,23 @@ struct Header {
     DWORD count;
 };
 
-bool IsProgramFile(LPCSTR fileName) {
-    if (!fileName || !*fileName) return false;
-    char own[512];
-    if (GetModuleFileName(nullptr, own, sizeof own) <= 0) return false;
+// The registered module whose file this is, or null.
+HINSTANCE ModuleOfFile(LPCSTR fileName) {
+    if (!fileName || !*fileName) return nullptr;
+    char own[4096];
+    if (GetModuleFileName(nullptr, own, sizeof own) <= 0) return nullptr;
+    const std::string name = fileName, program = own;
+    const size_t hash = name.rfind('#');
+    if (hash != std::string::npos && name.compare(0, hash, program) == 0) {
+        const std::string digits = name.substr(hash + 1);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+        HINSTANCE instance = reinterpret_cast<HINSTANCE>(uintptr_t(std::stoul(digits)));
+        return GetModuleResources(instance) ? instance : nullptr;
+    }
     std::error_code ec;
-    return std::filesystem::equivalent(std::filesystem::path(fileName), std::filesystem::path(own), ec);
+    if (std::filesystem::equivalent(std::filesystem::path(fileName), std::filesystem::path(own), ec))
+        return GetProgramInstance();
+    return nullptr;
 }
 
 std::vector<unsigned char> BuildBlock(const VersionResource& v) {
@@ -64,8 +75,9 @@ std::vector<unsigned char> BuildBlock(const VersionResource& v) {
 }
 
 std::vector<unsigned char> ProgramBlock(LPCSTR fileName) {
-    if (!IsProgramFile(fileName)) return {};
-    const ModuleResources* m = GetModuleResources(GetProgramInstance());
+    HINSTANCE instance = ModuleOfFile(fileName);
+    if (!instance) return {};
+    const ModuleResources* m = GetModuleResources(instance);
     if (!m || !m->version) return {};
     return BuildBlock(*m->version);
 }

@@ -121,6 +121,18 @@ TEST_F(VersionTest, MissingValuesAndOtherTranslationsAreNotFound) {
     EXPECT_EQ(static_cast<VS_FIXEDFILEINFO*>(value)->dwSignature, 0xFEEF04BDu);
 }
 
+TEST_F(VersionTest, AModuleWithoutVersionResourceHasNoVersionInformation) {
+    static const ModuleResources bare{};
+    HINSTANCE other = RegisterModuleResources(bare);
+    ASSERT_NE(other, Instance());
+    char name[512];
+    GetModuleFileName(other, name, sizeof name);
+    EXPECT_NE(file, name);
+    DWORD handle = 0;
+    EXPECT_EQ(GetFileVersionInfoSize(name, &handle), 0u);
+    EXPECT_GT(GetFileVersionInfoSize(file.c_str(), &handle), 0u);
+}
+
 TEST_F(VersionTest, OtherFilesHaveNoVersionInformation) {
     DWORD handle = 0;
     EXPECT_EQ(GetFileVersionInfoSize("/bin/sh", &handle), 0u);
