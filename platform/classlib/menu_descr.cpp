@@ -13,10 +13,12 @@ HMENU CopyMenuHandle(HMENU menu) {
         char text[256] = {};
         GetMenuString(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
         const UINT keep = state & (MF_CHECKED | MF_GRAYED | MF_DISABLED);
-        if (state & MF_SEPARATOR) {
-            AppendMenu(copy, MF_SEPARATOR, 0, nullptr);
-        } else if (HMENU sub = GetSubMenu(menu, i)) {
+        // A popup's state carries its item count in the high byte, which can look like
+        // MF_SEPARATOR: test for the popup first.
+        if (HMENU sub = GetSubMenu(menu, i)) {
             AppendMenu(copy, MF_POPUP | keep, reinterpret_cast<uintptr_t>(CopyMenuHandle(sub)), text);
+        } else if (state & MF_SEPARATOR) {
+            AppendMenu(copy, MF_SEPARATOR, 0, nullptr);
         } else {
             AppendMenu(copy, MF_STRING | keep, GetMenuItemID(menu, i), text);
         }
@@ -31,7 +33,8 @@ TMenuDescr::TMenuDescr(TResId id, TModule* module) : id_(id) {
     // Top-level separators end a group; they are not part of the menu.
     int group = 0;
     for (int i = 0; i < GetMenuItemCount(menu_);) {
-        if (GetMenuState(menu_, UINT(i), MF_BYPOSITION) & MF_SEPARATOR) {
+        if (GetSubMenu(menu_, i) == nullptr &&
+            (GetMenuState(menu_, UINT(i), MF_BYPOSITION) & MF_SEPARATOR)) {
             RemoveMenu(menu_, UINT(i), MF_BYPOSITION);
             if (group < NumGroups - 1) ++group;
         } else {
