@@ -232,7 +232,6 @@ void kulmoApp::CmFileSave() { SaveDatabase(ClientHandle(*this)); }
 
 void kulmoApp::CmFileSaveAs() {
     TOpenSaveDialog::TData data(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDatabaseFilter);
-    std::strncpy(data.FileName, SatelliteDatabase->FileName.c_str(), data.MaxPath - 1);
     TFileSaveDialog dialog(GetMainWindow(), data, 0, "Save Satellite-Database As");
     if (dialog.Execute() == IDOK) SaveDatabaseAs(ClientHandle(*this), data.FileName);
 }

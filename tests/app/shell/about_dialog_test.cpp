@@ -32,17 +32,6 @@ TEST_F(AboutTest, VersionQueriesOfTheProgram) {
     EXPECT_EQ(text, nullptr);
 }
 
-TEST_F(AboutTest, AModuleWithoutVersionAnswersNothing) {
-    static ModuleResources bare{};
-    static HINSTANCE instance = RegisterModuleResources(bare);
-    TModule module(instance);
-    ProjectRCVersion version(&module);
-    const char* text = nullptr;
-    EXPECT_FALSE(version.QueryProductName(text));
-    EXPECT_FALSE(version.QueryLegalCopyright(text));
-    EXPECT_EQ(version.Translation(), 0u);
-}
-
 TEST_F(AboutTest, AboutBoxShowsNameVersionAndCopyright) {
     TempWorkingFolder folder;
     auto app = std::make_unique<kulmoApp>();

@@ -71,8 +71,9 @@ TEST_F(ScreenshotsTest, FileMenuWithItsHint) {
     HWND frame = app->GetMainWindow()->GetHandle();
     QMenu* file = kulmo_test::OpenMenuPopup(frame, 0);
     ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title().toStdString(), "&File");
+    EXPECT_EQ(FrameStatusBar->GetHintText().value_or("(none)"), "Database Commands");
     ASSERT_TRUE(kulmo_test::HighlightMenuItem(file, 0));
-    kulmo_test::RunLoopFor(100);
     EXPECT_EQ(FrameStatusBar->GetHintText().value_or("(none)"), "Create New Database");
     kulmo_test::SaveScreenshot(frame, "file_menu_main_window");
     kulmo_test::SaveWidgetScreenshot(file, "file_menu_popup");
