@@ -450,6 +450,13 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     hwnd->outer->hide();
     if (style & WS_DISABLED) hwnd->outer->setEnabled(false);
+    if (!child && hwnd->outer->layout()) hwnd->outer->layout()->activate();
+    // The client area's picture exists from the start, so that contexts work during WM_CREATE;
+    // WM_SIZE follows WM_CREATE.
+    hwnd->backing = QImage(hwnd->client->size(), QImage::Format_RGB32);
+    hwnd->backing.fill(Qt::white);
+    hwnd->invalid = QRegion(hwnd->backing.rect());
+    hwnd->eraseNeeded = true;
 
     CREATESTRUCT cs;
     cs.lpCreateParams = createParam;
@@ -475,6 +482,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     if (!winapi_internal::IsLive(hwnd)) return nullptr;
     if (!child && hwnd->outer->layout()) hwnd->outer->layout()->activate();
+    const QSize size = hwnd->backing.size();
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(size.width()), WORD(size.height())));
+    if (!winapi_internal::IsLive(hwnd)) return nullptr;
     winapi_internal::ClientResized(hwnd);
     if (winapi_internal::IsLive(hwnd) && (style & WS_VISIBLE)) ShowWindow(hwnd, SW_SHOW);
     return winapi_internal::IsLive(hwnd) ? hwnd : nullptr;
