@@ -133,6 +133,9 @@ void kulmoApp::InitMainWindow() {
 
     // 2. The frame with its icon, menu, accelerators, tool bar and status bar.
     auto* frame = new SDIDecFrame(nullptr, GetName(), nullptr, true, nullptr);
+    // Wide enough for the whole tool bar.
+    frame->Attr.W = 860;
+    frame->Attr.H = 520;
     frame->SetIcon(this, kIconId);
     frame->AssignMenu(kMenuId);
     frame->Attr.AccelTable = kAcceleratorsId;

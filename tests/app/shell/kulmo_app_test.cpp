@@ -11,6 +11,7 @@
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/test_support.h"
+#include "app/display/display_windows.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
@@ -258,6 +259,79 @@ TEST_F(KulmoAppTest, StartReadsTheSettingsAndItsDatabase) {
     EXPECT_EQ(SiteSettings.UpdateInterval, 4);
     EXPECT_EQ(SatelliteDatabase->Open, 1);
     EXPECT_STREQ(CurrentSatelliteName, "ASTRA");
+}
+
+TEST_F(KulmoAppTest, WindowKeysToggleTheDisplayWindowsWithTheirButtons) {
+    StartApp();
+    HWND frame = Frame()->GetHandle();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        uint8_t state;
+        TButtonGadget::TState button;
+    } steps[] = {
+        {Qt::Key_A, Qt::AltModifier, DisplayShown, TButtonGadget::Down},
+        {Qt::Key_A, Qt::AltModifier, DisplayHidden, TButtonGadget::Up},
+        {Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier, DisplayHidden, TButtonGadget::Up},
+        {Qt::Key_A, Qt::AltModifier, DisplayShown, TButtonGadget::Down},
+    };
+    for (const auto& step : steps) {
+        kulmo_test::PressKey(frame, step.key, step.modifiers);
+        kulmo_test::RunLoopFor(50);
+        EXPECT_EQ(DisplayWindowState.Azimut.State, step.state);
+        EXPECT_EQ(WindowButtons.Azimut->GetButtonState(), step.button);
+    }
+    kulmo_test::PressKey(frame, Qt::Key_E, Qt::AltModifier);
+    kulmo_test::PressKey(frame, Qt::Key_S, Qt::AltModifier);
+    kulmo_test::RunLoopFor(50);
+    EXPECT_EQ(DisplayWindowState.Elevation.State, DisplayShown);
+    EXPECT_EQ(DisplayWindowState.Status.State, DisplayShown);
+    kulmo_test::SaveScreenshot(frame, "main_window_with_displays");
+
+    // Without a rotator the keys do nothing and the windows stay as they are.
+    RotatorPort = 0;
+    kulmo_test::PressKey(frame, Qt::Key_A, Qt::AltModifier);
+    kulmo_test::RunLoopFor(50);
+    EXPECT_EQ(DisplayWindowState.Azimut.State, DisplayShown);
+    EXPECT_EQ(WindowButtons.Azimut->GetButtonState(), TButtonGadget::Down);
+}
+
+TEST_F(KulmoAppTest, KeysOfCommandsWithoutHandlerDoNothing) {
+    StartApp();
+    HWND frame = Frame()->GetHandle();
+    const int runs = ModalRunCount();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_M, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
+        {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_F9, Qt::AltModifier}};
+    for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);
+    kulmo_test::RunLoopFor(50);
+    EXPECT_EQ(ModalRunCount(), runs);
+    EXPECT_TRUE(Frame()->IsWindow());
+}
+
+TEST_F(KulmoAppTest, F9StartsTrackingOnlyWhenEnabled) {
+    TheFakeOrbit().orbit = [](const FakeOrbitCall&) {
+        return std::optional<FakeFix>(FakeFix{180.0, 45.0});
+    };
+    StartApp();
+    SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+    HWND frame = Frame()->GetHandle();
+    RotatorPort = 0;
+    kulmo_test::PressKey(frame, Qt::Key_F9);
+    kulmo_test::RunLoopFor(50);
+    EXPECT_TRUE(TheFakeRotor().Gotos().empty());
+    RotatorPort = 5;
+    std::string text;
+    ExpectModal([&](ModalAccess& box) {
+        text = box.Text();
+        box.Answer(1);
+    });
+    kulmo_test::PressKey(frame, Qt::Key_F9);
+    kulmo_test::RunLoopFor(50);
+    EXPECT_EQ(TheFakeRotor().Gotos(), std::vector<std::string>{"GOTOPOS 1224 303"});
+    EXPECT_EQ(text, "Scanner at Satellite-Position");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/shell_state.h"
+#include "platform/classlib/button_gadget.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
@@ -34,6 +35,8 @@ inline void ResetProgramState() {
     RotatorPort = 0;
     ZeroPoint = {0, 0};
     LastRotatorPosition = {0, 0};
+    for (TButtonGadget* b : {WindowButtons.Azimut, WindowButtons.Elevation, WindowButtons.Status})
+        b->SetButtonState(TButtonGadget::Up);
 }
 
 // Writes a database file holding the elliptical AO-10 and the geosynchronous ASTRA.
