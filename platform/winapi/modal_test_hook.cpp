@@ -20,6 +20,17 @@ int& RunCount() {
     return count;
 }
 
+int& UnexpectedCount() {
+    static int count = 0;
+    return count;
+}
+
+// How many handlers are running now (a handler's actions may open further windows).
+int& HandlerDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 }  // namespace
 
 QImage ModalAccess::Picture() const {
@@ -53,6 +64,8 @@ void ClearModalHandlers() { Queue().clear(); }
 
 int ModalRunCount() { return RunCount(); }
 
+int UnexpectedModalRuns() { return UnexpectedCount(); }
+
 void RunModalLoop(QDialog* dialog, ModalAccess& access, const std::function<void()>& endUnfinished) {
     ++RunCount();
     if (!Queue().empty()) {
@@ -60,7 +73,20 @@ void RunModalLoop(QDialog* dialog, ModalAccess& access, const std::function<void
         Queue().pop_front();
         QPointer<QDialog> guard(dialog);
         QTimer::singleShot(0, dialog, [handler, guard, &access, endUnfinished] {
+            ++HandlerDepth();
             handler(access);
+            --HandlerDepth();
+            if (!guard.isNull() && access.IsOpen()) endUnfinished();
+        });
+    } else if (HandlerDepth() > 0) {
+        // A test's handler opened a window that no handler was queued for: end it at once
+        // rather than wait for a user who is not there.
+        ++UnexpectedCount();
+        qWarning("Modal window \"%s\" opened inside a test handler without a handler of its "
+                 "own; ended as Cancel",
+                 access.Caption().c_str());
+        QPointer<QDialog> guard(dialog);
+        QTimer::singleShot(0, dialog, [guard, &access, endUnfinished] {
             if (!guard.isNull() && access.IsOpen()) endUnfinished();
         });
     }

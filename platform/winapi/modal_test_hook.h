@@ -7,8 +7,9 @@
 // and ends the run (Ok, Cancel, Answer, ChooseFile, ...). A window opened by the handler's own
 // actions (a message box that an OK button brings up) takes the next queued handler, while the
 // first handler waits in its call. A run whose handler returns without ending it is ended as
-// Cancel, so a test cannot hang on a forgotten window; a run with no handler queued waits for
-// the user as in the program.
+// Cancel, and so is a window that a handler's actions open while no handler is queued for it
+// (with a warning, counted by UnexpectedModalRuns), so a test cannot hang on a forgotten
+// window. Outside handlers, a run with no handler queued waits for the user as in the program.
 //
 //   ExpectModal([](ModalAccess& box) {
 //       EXPECT_EQ(box.Text(), "Position out of Range");
@@ -105,6 +106,8 @@ void ClearModalHandlers();
 // Counts the modal runs (of any kind) since the program started, for tests that check that a
 // window did not open.
 int ModalRunCount();
+// Counts the windows that opened inside a handler with no handler queued for them.
+int UnexpectedModalRuns();
 
 // For the window system's modal loops: runs dialog->exec(), calling the next queued handler
 // inside the loop. When the handler returns and the run is still open, endUnfinished ends it.

@@ -402,6 +402,21 @@ TEST_F(DialogTest, AHandlerThatLeavesTheDialogOpenEndsItAsCancel) {
     EXPECT_EQ(Run([](ModalAccess&) {}), IDCANCEL);
 }
 
+TEST_F(DialogTest, AnUnexpectedBoxInsideAHandlerIsEndedInsteadOfWaiting) {
+    int boxAnswer = 0;
+    recorder.onCommand = [&](HWND hwnd, int id, int) {
+        if (id == 130) boxAnswer = MessageBox(hwnd, "Sure?", "Confirmation", MB_OKCANCEL);
+    };
+    int before = UnexpectedModalRuns();
+    EXPECT_EQ(Run([](ModalAccess& dialog) {
+                  dialog.Click(130);
+                  dialog.Ok();
+              }),
+              IDOK);
+    EXPECT_EQ(boxAnswer, IDCANCEL);
+    EXPECT_EQ(UnexpectedModalRuns(), before + 1);
+}
+
 TEST_F(DialogTest, WindowsOpenedInsideADialogTakeTheNextHandler) {
     int boxAnswer = 0;
     recorder.onCommand = [&](HWND hwnd, int id, int) {
