@@ -116,10 +116,12 @@ void ApplyPiece(const std::string& piece, std::string& selected) {
     }
 }
 
-// The satellite to remember: the wanted one when the database holds it, else AO-13 when
-// held, else the first satellite; null when the database holds none.
+// The satellite to remember: the wanted one when the database holds a satellite of exactly
+// that name, else AO-13 when held, else the first satellite; null when the database holds
+// none. A name longer than a record's name belongs to no satellite, although the database's
+// lookup would find the record holding its first characters.
 const char* ChosenSatellite(const char* wanted) {
-    if (SatelliteDatabase->HasSatellite(wanted)) {
+    if (std::strlen(wanted) <= MaxRecordNameLength && SatelliteDatabase->HasSatellite(wanted)) {
         return wanted;
     }
     if (SatelliteDatabase->HasSatellite("AO-13")) {

@@ -211,8 +211,14 @@ TEST_F(SettingsFile, SelectedSatChoosesTheCurrentSatellite) {
         {"blanks are part of the value", {"AO-10", "FO-20"}, "FO-20 ", "AO-10"},
         {"empty database keeps the name empty", {}, "FO-20", ""},
         {"empty value keeps the name empty", {"AO-10"}, "", ""},
-        {"longer than 19 is cut", {"AO-10", "ZZZZZZZZZZZZZZ"}, std::string(30, 'Z'),
-         "ZZZZZZZZZZZZZZZZZZZ"},
+        // No satellite carries a name longer than 14 characters, so such a value is never
+        // taken, not even when a satellite holds its first 14 characters.
+        {"longer than 19 names no satellite", {"AO-10", "ZZZZZZZZZZZZZZ"},
+         std::string(30, 'Z'), "AO-10"},
+        {"longer than 14 names no satellite", {"AO-10", "AO-13", "ABCDEFGHIJKLMN"},
+         "ABCDEFGHIJKLMNO", "AO-13"},
+        {"exactly 14 is taken", {"AO-10", "AO-13", "ABCDEFGHIJKLMN"}, "ABCDEFGHIJKLMN",
+         "ABCDEFGHIJKLMN"},
     };
     for (const SelectedCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -244,6 +250,8 @@ TEST_F(SettingsFile, WriterChoosesTheSelectedSatLine) {
         {"current satellite held", {"AO-10", "AO-13", "FO-20"}, "FO-20", "SelectedSat=FO-20\r\n"},
         {"AO-13 held", {"AO-10", "AO-13"}, "XX", "SelectedSat=AO-13\r\n"},
         {"first satellite", {"RS-12", "FO-20"}, "", "SelectedSat=FO-20\r\n"},
+        {"current name longer than any record", {"AO-13", "ABCDEFGHIJKLMN"},
+         "ABCDEFGHIJKLMNOPQRS", "SelectedSat=AO-13\r\n"},
         {"empty database", {}, "FO-20", nullptr},
     };
     for (const Case& c : cases) {
