@@ -7,12 +7,13 @@
 
 int PopupHintId(HMENU popup) {
     if (GetMenuItemCount(popup) <= 0) return -1;
-    const UINT state = GetMenuState(popup, 0, MF_BYPOSITION);
-    if (state & MF_SEPARATOR) return -1;
-    int first;
-    if (HMENU sub = GetSubMenu(popup, 0)) first = PopupHintId(sub);
-    else first = int(GetMenuItemID(popup, 0));
-    return first - 1;
+    // A popup's state carries its item count, which can look like MF_SEPARATOR: popups first.
+    if (HMENU sub = GetSubMenu(popup, 0)) {
+        const int inner = PopupHintId(sub);
+        return inner < 0 ? -1 : inner - 1;
+    }
+    if (GetMenuState(popup, 0, MF_BYPOSITION) & MF_SEPARATOR) return -1;
+    return int(GetMenuItemID(popup, 0)) - 1;
 }
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd,

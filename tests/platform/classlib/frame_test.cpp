@@ -428,6 +428,24 @@ TEST_F(FrameTest, Screenshot) {
     kulmo_test::SaveScreenshot(frame, "classlib_test_frame_hint");
 }
 
+TEST(PopupHint, OneBelowTheFirstItemAndNestedPopupsCountWithTheirOwnHint) {
+    HMENU inner = CreatePopupMenu();
+    for (int id = 500; id < 508; ++id) AppendMenu(inner, MF_STRING, id, "item");   // 8 items
+    HMENU outer = CreatePopupMenu();
+    AppendMenu(outer, MF_POPUP, reinterpret_cast<uintptr_t>(inner), "inner");
+    AppendMenu(outer, MF_STRING, 600, "after");
+    HMENU leading = CreatePopupMenu();
+    AppendMenu(leading, MF_SEPARATOR, 0, nullptr);
+    HMENU empty = CreatePopupMenu();
+    EXPECT_EQ(PopupHintId(inner), 499);
+    EXPECT_EQ(PopupHintId(outer), 498);
+    EXPECT_EQ(PopupHintId(leading), -1);
+    EXPECT_EQ(PopupHintId(empty), -1);
+    DestroyMenu(outer);
+    DestroyMenu(leading);
+    DestroyMenu(empty);
+}
+
 class ApplicationRun : public ::testing::Test {
 protected:
     void SetUp() override {
