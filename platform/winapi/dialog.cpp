@@ -27,7 +27,14 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWN
                            DLGPROC proc, LPARAM param) {
     if (dialog == nullptr) return -1;
     QPointer<DialogWindow> window = new DialogWindow(*dialog, instance, owner, proc, param);
-    int result = window->RunModal();
+    int result = 0;
+    try {
+        result = window->RunModal();
+    } catch (...) {
+        // A set-up that throws: the window goes, the exception travels on to the caller.
+        Destroy(window);
+        throw;
+    }
     Destroy(window);
     return result;
 }
