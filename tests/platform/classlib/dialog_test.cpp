@@ -2,6 +2,8 @@
 // objects, and the file dialogs' shared data.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -10,6 +12,7 @@
 
 #include "platform/classlib/dialog.h"
 #include "platform/classlib/file_dialog.h"
+#include "platform/classlib/xmsg.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
@@ -187,6 +190,23 @@ TEST_F(TDialogTest, AMissingTemplateRunsNothing) {
     int before = ModalRunCount();
     EXPECT_EQ(dialog.Execute(), -1);
     EXPECT_EQ(ModalRunCount(), before);
+}
+
+TEST_F(TDialogTest, AnExceptionFromTheSetUpReachesTheCallerAndTakesTheWindowAlong) {
+    struct Failing : TDialog {
+        using TDialog::TDialog;
+        void SetupWindow() override {
+            TDialog::SetupWindow();
+            throw xmsg("set-up failed");
+        }
+    } dialog(nullptr, 500, &module);
+    int before = ModalRunCount();
+    EXPECT_THROW(dialog.Execute(), xmsg);
+    EXPECT_EQ(ModalRunCount(), before);
+    EXPECT_FALSE(dialog.IsWindow());
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(dynamic_cast<QDialog*>(top), nullptr) << "a dialog stayed behind";
+    }
 }
 
 TEST(FileDialogDataTest, TheFileNameBufferKeepsTheLastChoiceForTheNextDialog) {
