@@ -77,6 +77,9 @@ TEST(NumberText, ScanRealTakesTheLongestPrefix) {
         {"1e+", true, 1, 1},         {".5", true, 0.5, 2},        {"5.", true, 5, 2},
         {"1,5", true, 1, 1},         {"x1", false, 7, 0},         {"", false, 7, 0},
         {"\t\n 8", true, 8, 4},
+        {"0x1p3", true, 8, 5},       {"0x1p", true, 1, 3},        {"0x", true, 0, 1},
+        {" inf", true, HUGE_VAL, 4}, {"-infinity!", true, -HUGE_VAL, 9},
+        {"+.e1", false, 7, 0},       {"1e-400", true, 0, 6},
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -86,6 +89,11 @@ TEST(NumberText, ScanRealTakesTheLongestPrefix) {
         EXPECT_EQ(value, c.value);
         EXPECT_EQ(static_cast<std::size_t>(text - c.text), c.consumed);
     }
+    const char* text = "  nan(1) 5";
+    double value = 7;
+    EXPECT_TRUE(ScanReal(text, value));
+    EXPECT_TRUE(std::isnan(value));
+    EXPECT_STREQ(text, " 5");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -218,6 +221,96 @@ TEST(Satellitendatenbank, ClearEmptiesListsAndKeepsFlagAndName) {
     EXPECT_EQ(database.Open, 1);
     EXPECT_EQ(database.FileName, "/data/opened.sdb");
     EXPECT_EQ(database.HasSatellite("ASTRA"), 0);
+}
+
+// A plain model of the insertion rule: an array walked from its start every time.
+class ReferenceList {
+public:
+    void Add(std::string name, int id) {
+        name = name.substr(0, MaxRecordNameLength);
+        const auto less = [](const std::string& a, const std::string& b) {
+            return std::strcmp(a.c_str(), b.c_str()) < 0;
+        };
+        if (records.empty() || less(name, records.front().first)) {
+            records.insert(records.begin(), {name, id});
+            return;
+        }
+        std::size_t at = 0;
+        while (at + 1 < records.size() && less(records[at + 1].first, name)) {
+            ++at;
+        }
+        records.insert(records.begin() + static_cast<std::ptrdiff_t>(at) + 1, {name, id});
+    }
+    void Delete(std::string name) {
+        name = name.substr(0, MaxRecordNameLength);
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if (it->first == name) {
+                records.erase(it);
+                return;
+            }
+        }
+    }
+    bool Has(std::string name) const {
+        name = name.substr(0, MaxRecordNameLength);
+        for (const auto& record : records) {
+            if (record.first == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::pair<std::string, int>> records;
+};
+
+// Every mix of adds (duplicates, long names, high bytes), deletes and clears gives exactly the
+// order of the plain rule, also where the database takes its shortcut at the list's end.
+TEST(Satellitendatenbank, RandomOperationsMatchThePlainInsertionRule) {
+    const char* const names[] = {"",      "A",     "AA",   "B",    "AO-13",
+                                 "AO-10", "AO",    "ZZ",   "aa",   "\xC4gypten",
+                                 "\xFF",  "ABCDEFGHIJKLMN",   "ABCDEFGHIJKLMNOP",
+                                 "ABCDEFGHIJKLMNOQ", "ABCDEFGHIJKLM"};
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 300; ++round) {
+        Satellitendatenbank database;
+        ReferenceList satellites;
+        ReferenceList locations;
+        int id = 0;
+        for (int step = 0; step < 80; ++step) {
+            const char* name = names[random() % std::size(names)];
+            const unsigned action = random() % 20;
+            if (action < 10) {
+                database.AddGeoSatellite(name, id);
+                satellites.Add(name, id);
+                database.AddLocation(name, id, 0, 0);
+                locations.Add(name, id);
+                ++id;
+            } else if (action < 16) {
+                database.DeleteSatellite(name);
+                satellites.Delete(name);
+                if (action % 2 == 0) {
+                    database.DeleteLocation(name);
+                    locations.Delete(name);
+                }
+            } else if (action == 16) {
+                database.Clear();
+                satellites.records.clear();
+                locations.records.clear();
+            } else {
+                ASSERT_EQ(database.HasSatellite(name), satellites.Has(name) ? 1 : 0) << name;
+                ASSERT_EQ(database.HasLocation(name), locations.Has(name) ? 1 : 0) << name;
+            }
+            std::vector<std::pair<std::string, int>> seen;
+            for (const SatelliteRecord* s = database.Satellites; s != nullptr; s = s->Next) {
+                seen.emplace_back(s->Name, static_cast<int>(*s->Longitude));
+            }
+            ASSERT_EQ(seen, satellites.records) << "round " << round << " step " << step;
+            seen.clear();
+            for (const LocationRecord* l = database.Locations; l != nullptr; l = l->Next) {
+                seen.emplace_back(l->Name, static_cast<int>(l->Longitude));
+            }
+            ASSERT_EQ(seen, locations.records) << "round " << round << " step " << step;
+        }
+    }
 }
 
 }  // namespace
