@@ -586,6 +586,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (wParam == VK_F10)
             SendMessage(winapi_internal::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        else if (wParam == VK_ESCAPE)
+            winapi_internal::RegisterPendingMenuMode(winapi_internal::TopLevelOf(hwnd), false);
         return 0;
     case WM_SYSCHAR:
         if (wParam > ' ')

@@ -219,6 +219,17 @@ TEST_F(FrameTest, AltLetterAcceleratorDoesNotOpenThePopup) {
     EXPECT_FALSE(AnyPopupVisible(frame)) << "disabled, the keystroke does nothing at all";
 }
 
+TEST_F(FrameTest, F10ThenTheLetterOpensThePopup) {
+    kulmo_test::PressKey(frame, Qt::Key_F10);
+    EXPECT_FALSE(AnyPopupVisible(frame));
+    kulmo_test::PressKey(frame, Qt::Key_E);
+    auto* bar = qobject_cast<QMenuBar*>(kulmo_test::MenuBarOf(frame));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text().toStdString(), "&Edit");
+    EXPECT_TRUE(rec.commands.empty());
+}
+
 TEST_F(FrameTest, DisabledAcceleratorAsksItsEnablerAndDoesNothing) {
     rec.manualEnabled = false;
     const int before = rec.asks[kManual];
