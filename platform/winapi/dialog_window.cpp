@@ -623,6 +623,11 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        if (DialogControl* control = ControlOfWidget(static_cast<QWidget*>(watched))) {
+            control->Reconcile();
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
     }
@@ -747,6 +752,11 @@ void DialogControl::ConnectNotifications() {
 }
 
 QString DialogControl::Text() const {
+    const_cast<DialogControl*>(this)->Reconcile();
+    return ShownText();
+}
+
+QString DialogControl::ShownText() const {
     switch (kind_) {
         case ControlKind::PushButton:
         case ControlKind::CheckBox:
@@ -760,7 +770,23 @@ QString DialogControl::Text() const {
 }
 
 void DialogControl::SyncWindowText() {
-    if (hwnd_ != nullptr) ::SetWindowText(hwnd_, ToAnsi(Text()).c_str());
+    if (hwnd_ == nullptr) return;
+    synced_ = ToAnsi(ShownText());
+    ::SetWindowText(hwnd_, synced_.c_str());
+}
+
+void DialogControl::Reconcile() {
+    if (hwnd_ == nullptr || reconciling_) return;
+    int length = GetWindowTextLength(hwnd_);
+    std::string text(size_t(std::max(0, length)) + 1, '\0');
+    GetWindowText(hwnd_, text.data(), int(text.size()));
+    text.resize(std::strlen(text.c_str()));
+    if (text == synced_) return;
+    // The window's text was set past the control (SetWindowText): show it.
+    reconciling_ = true;
+    SetShownText(FromAnsi(text));
+    reconciling_ = false;
+    SyncWindowText();
 }
 
 void DialogControl::SetText(const QString& text) {

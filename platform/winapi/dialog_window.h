@@ -6,6 +6,7 @@
 #include <QFont>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/winapi/dialog.h"
@@ -147,10 +148,13 @@ public:
     void SetCurrentIndex(int index);               // -1 none; sends nothing
 
     void ConnectNotifications();
+    // Takes over a text that was given to the control's window directly (SetWindowText).
+    void Reconcile();
 
 private:
     bool Sorted() const;
     void SetShownText(const QString& text);
+    QString ShownText() const;
     // Keeps the window's own text (GetWindowText) equal to what the control shows.
     void SyncWindowText();
     DialogWindow& dialog_;
@@ -161,4 +165,6 @@ private:
     HWND hwnd_ = nullptr;
     int group_;
     bool quiet_ = false;   // set while the program changes the control: no notification
+    bool reconciling_ = false;
+    std::string synced_;   // the window's text as the control last wrote it
 };

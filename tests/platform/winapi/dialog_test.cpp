@@ -323,6 +323,10 @@ TEST_F(DialogTest, ControlsCanBeHiddenDisabledAndFoundByTheirWindows) {
         char text[16];
         GetWindowText(edit, text, sizeof text);   // the window's own text follows the field
         EXPECT_STREQ(text, "typed");
+        SetWindowText(edit, "set on the window");   // and the field follows the window's text
+        EXPECT_EQ(d.ItemText(101), "set on the window");
+        SetWindowText(GetDlgItem(hwnd, 130), "Less");
+        EXPECT_EQ(d.ItemText(130), "Less");
         d.Cancel();
     });
     EXPECT_FALSE(Saw(130, BN_CLICKED));
