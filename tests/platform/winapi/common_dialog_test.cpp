@@ -1,6 +1,8 @@
 // The common file dialogs: the name offered and chosen, filters, refusals.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,8 @@ TEST_F(FileDialogTest, TheChosenPathStaysInTheBufferAndIsOfferedNextTime) {
         filters = dialog.Filters();
         caption = dialog.Caption();
         EXPECT_EQ(dialog.OfferedFileName(), "");
+        QDir().mkpath(QStringLiteral(KULMO_SCREENSHOT_DIR));
+        dialog.Picture().save(QStringLiteral(KULMO_SCREENSHOT_DIR "/file_open_dialog.png"));
         dialog.ChooseFile(path);   // need not exist: OFN_FILEMUSTEXIST is not set
     });
     ASSERT_TRUE(GetOpenFileName(&ofn));

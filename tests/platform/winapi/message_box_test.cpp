@@ -1,6 +1,8 @@
 // Message boxes: buttons and answers, texts, owners.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -64,6 +66,8 @@ TEST_F(MessageBoxTest, ShowsItsTextWithLineBreaksAndItsCaption) {
         text = box.Text();
         caption = box.Caption();
         visible = box.Widget()->isVisible();
+        QDir().mkpath(QStringLiteral(KULMO_SCREENSHOT_DIR));
+        box.Picture().save(QStringLiteral(KULMO_SCREENSHOT_DIR "/message_box_confirmation.png"));
         box.Ok();
     });
     // A box with no owner, as at start-up before any window exists; the text is Windows-1252.
@@ -82,6 +86,8 @@ TEST_F(MessageBoxTest, TheStartUpErrorBoxIsTaskModalWithTheStopIcon) {
     ExpectModal([&](ModalAccess& box) {
         flags = box.Flags();
         buttons = box.Answers();
+        QDir().mkpath(QStringLiteral(KULMO_SCREENSHOT_DIR));
+        box.Picture().save(QStringLiteral(KULMO_SCREENSHOT_DIR "/message_box_error.png"));
         box.Ok();
     });
     EXPECT_EQ(MessageBox(nullptr, "Endswitches not found !!!", "Error", MB_TASKMODAL | MB_ICONHAND),
