@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/classlib/xmsg.h"
 #include "rotorlib/azelcom.h"
 
 namespace {
@@ -53,6 +54,7 @@ std::int16_t SENDSTOP() { return Jog("SENDSTOP"); }
 std::int16_t GETMOTORSTATUS() {
     FakeRotor& r = TheFakeRotor();
     ++r.statusPolls;
+    if (r.statusPolls == r.failAtStatusPoll) throw xmsg("Rotator status could not be read");
     if (!r.statuses.empty()) {
         std::int16_t s = r.statuses.front();
         r.statuses.pop_front();

@@ -15,6 +15,7 @@ struct FakeRotor {
     std::int16_t horizontal = 0;
     std::int16_t vertical = 0;
     int statusPolls = 0;
+    int failAtStatusPoll = 0;        // this GETMOTORSTATUS call throws an xmsg (0: none)
     std::vector<std::string> calls;  // every command but the status and position queries
 
     int Count(const std::string& call) const;
