@@ -694,7 +694,7 @@ void DialogControl::ConnectNotifications() {
         case ControlKind::RadioButton: {
             auto* button = static_cast<QAbstractButton*>(widget_);
             button->setCheckable(kind_ != ControlKind::PushButton);
-            QObject::connect(button, &QAbstractButton::clicked, button, [this](bool) {
+            QObject::connect(button, &QAbstractButton::clicked, &guard_, [this](bool) {
                 if (quiet_) return;
                 if (kind_ == ControlKind::CheckBox && !IsAutomatic()) {
                     // The program decides about the check mark of a plain check box.
@@ -718,7 +718,7 @@ void DialogControl::ConnectNotifications() {
         }
         case ControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget_);
-            QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString&) {
+            QObject::connect(edit, &QLineEdit::textChanged, &guard_, [this](const QString&) {
                 SyncWindowText();
                 dialog_.Notify(*this, EN_CHANGE);
             });
@@ -726,22 +726,22 @@ void DialogControl::ConnectNotifications() {
         }
         case ControlKind::ListBox: {
             auto* list = static_cast<QListWidget*>(widget_);
-            QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int) {
+            QObject::connect(list, &QListWidget::currentRowChanged, &guard_, [this](int) {
                 if (!quiet_ && (style_ & LBS_NOTIFY) != 0) dialog_.Notify(*this, LBN_SELCHANGE);
             });
-            QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this](QListWidgetItem*) {
+            QObject::connect(list, &QListWidget::itemDoubleClicked, &guard_, [this](QListWidgetItem*) {
                 if ((style_ & LBS_NOTIFY) != 0) dialog_.Notify(*this, LBN_DBLCLK);
             });
             break;
         }
         case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget_);
-            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this](int) {
+            QObject::connect(combo, &QComboBox::currentIndexChanged, &guard_, [this](int) {
                 SyncWindowText();
                 if (!quiet_) dialog_.Notify(*this, CBN_SELCHANGE);
             });
             if (combo->isEditable()) {
-                QObject::connect(combo, &QComboBox::editTextChanged, combo, [this](const QString&) {
+                QObject::connect(combo, &QComboBox::editTextChanged, &guard_, [this](const QString&) {
                     if (!quiet_) dialog_.Notify(*this, CBN_EDITCHANGE);
                 });
             }

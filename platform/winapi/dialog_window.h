@@ -166,5 +166,6 @@ private:
     int group_;
     bool quiet_ = false;   // set while the program changes the control: no notification
     bool reconciling_ = false;
+    QObject guard_;        // ends the widget's signal connections together with this object
     std::string synced_;   // the window's text as the control last wrote it
 };
