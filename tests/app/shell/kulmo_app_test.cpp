@@ -242,6 +242,20 @@ TEST_F(KulmoAppTest, ClosingSavesAnOpenDatabaseBeforeTheSettings) {
     EXPECT_NE(ini.find("SelectedSat=ASTRA"), std::string::npos);
 }
 
+TEST_F(KulmoAppTest, ARefusedCloseStillSavesTheDatabase) {
+    struct Refusing : TWindow {
+        using TWindow::TWindow;
+        bool CanClose() override { return false; }
+    };
+    StartApp();
+    auto* refusing = new Refusing(Frame()->GetClientWindow(), "busy");
+    refusing->Create();
+    SatelliteDatabase->Open = 1;
+    SatelliteDatabase->FileName = "mine.sdb";
+    EXPECT_FALSE(app->CanClose());
+    EXPECT_TRUE(std::filesystem::exists("mine.sdb"));
+}
+
 TEST_F(KulmoAppTest, ClosingWithoutAnOpenDatabaseSavesNothing) {
     StartApp();
     EXPECT_TRUE(app->CanClose());
