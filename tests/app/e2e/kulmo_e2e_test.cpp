@@ -65,6 +65,13 @@ std::string ExpectedGoto(const Moment& m) {
     return std::to_string(s.Horizontal) + " " + std::to_string(s.Vertical);
 }
 
+// Lets the program run until the condition holds, at most about three seconds.
+template <typename Condition>
+bool RunUntil(Condition condition) {
+    for (int i = 0; i < 60 && !condition(); ++i) kulmo_test::RunLoopFor(50);
+    return condition();
+}
+
 std::string RotatorAt() { return std::to_string(GETHORZPOS()) + " " + std::to_string(GETVERTPOS()); }
 
 TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
@@ -98,10 +105,10 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
     std::string movedNow, firstPointTime, movedAtFirst, movedAtSecond, trackingText;
     int pointsAfterStart = 0, pointsAfterFirst = -1;
     QTimer::singleShot(0, [&] {
-        kulmo_test::RunLoopFor(300);
+        RunUntil([] { return TickCounter > 3; });
         HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
         kulmo_test::PressKey(frame, Qt::Key_F9);
-        kulmo_test::RunLoopFor(100);
+        RunUntil([] { return !TrackSchedule.Empty(); });
         movedNow = RotatorAt();
         pointsAfterStart = TrackSchedule.Count;
         if (const TrackPoint* head = TrackSchedule.Head()) {
@@ -110,14 +117,15 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
                           head->Second);
             firstPointTime = text;
         }
-        kulmo_test::RunLoopFor(300);
+        const int16_t ticks = TickCounter;
+        RunUntil([ticks] { return TickCounter > ticks + 2; });
         trackingText = static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(20002))->GetText();
         setClock(AdvanceMoment(pass, 60));
-        kulmo_test::RunLoopFor(400);
+        RunUntil([&] { return TrackSchedule.Count < pointsAfterStart; });
         movedAtFirst = RotatorAt();
         pointsAfterFirst = TrackSchedule.Count;
         setClock(AdvanceMoment(pass, 120));
-        kulmo_test::RunLoopFor(400);
+        RunUntil([&] { return TrackSchedule.Count < pointsAfterFirst; });
         movedAtSecond = RotatorAt();
         kulmo_test::SaveScreenshot(frame, "e2e_tracking");
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);

@@ -56,7 +56,8 @@ TEST_F(ScreenshotsTest, MainWindowAfterSomeTicks) {
                                 "[End_Optionen]\n");
     app = std::make_unique<kulmoApp>();
     app->InitInstance();
-    kulmo_test::RunLoopFor(600);
+    // two refreshes after a poll, so the lamps of a shown status window would be lit too
+    for (int i = 0; i < 60 && TickCounter < 6; ++i) kulmo_test::RunLoopFor(50);
     EXPECT_EQ(Field(kStatusFieldTime), "09:05:03");
     EXPECT_EQ(Field(kStatusFieldPosition), "AO-10  /  sats.sdb");
     EXPECT_EQ(Field(kStatusFieldPort), "Scanner at Com5");
