@@ -9,6 +9,7 @@
 #include "app/data/program_state.h"
 #include "app/shell/shell_state.h"
 #include "platform/classlib/button_gadget.h"
+#include "app/tracking/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
@@ -35,6 +36,7 @@ inline void ResetProgramState() {
     RotatorPort = 0;
     ZeroPoint = {0, 0};
     LastRotatorPosition = {0, 0};
+    TickCounter = 0;
     for (TButtonGadget* b : {WindowButtons.Azimut, WindowButtons.Elevation, WindowButtons.Status})
         b->SetButtonState(TButtonGadget::Up);
 }
