@@ -1,6 +1,7 @@
 #include "app/shell/help.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/classlib/application.h"
@@ -49,7 +50,7 @@ std::uint16_t ShowHelp(TApplication* application, HWND owner, const char* fileNa
     OFSTRUCT info;
     std::string path = fileName;
     if (OpenFile(fileName, &info, OF_EXIST) != HFILE_ERROR &&
-        std::char_traits<char>::length(info.szPathName) < OFS_MAXPATHNAME - 1)
+        std::strlen(info.szPathName) < OFS_MAXPATHNAME - 1)
         path = info.szPathName;
     return static_cast<std::uint16_t>(WinHelp(owner, path.c_str(), command, data));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/help/win_help.h"
 #include "tests/app/shell/shell_fixture.h"
 
 namespace {
@@ -71,6 +72,12 @@ TEST_F(HelpFileTest, ProgramHelpResourceIsAHelpFile) {
     const std::string bytes = ReadWholeFile("kulmoeng.hlp");
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x3F\x5F\x03\x00", 4));
+}
+
+TEST_F(HelpFileTest, ShowHelpWritesTheFileAndShowsIt) {
+    EXPECT_EQ(ShowHelp(nullptr, nullptr, kHelpFileName, HELP_INDEX, 0), 1);
+    EXPECT_TRUE(std::filesystem::exists(kHelpFileName));
+    EXPECT_EQ(ShowHelp(nullptr, nullptr, kHelpFileName, HELP_HELPONHELP, 0), 1);
 }
 
 }  // namespace
