@@ -288,17 +288,6 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
         p.drawLine(PolarPoint(g, tick.angle, r0), PolarPoint(g, tick.angle, r1));
     }
 
-    // Units under the needle, the readout over it.
-    const QPointF at = ReadoutPlace(m, g);
-    const QFontMetricsF fm(p.font());
-    if (m.showUnits && !m.units.isEmpty()) {
-        p.setPen(ColourOfIndex(m.text.colour));
-        // A full circle has room above its centre; a partial arc keeps both together.
-        const QPointF unitsAt = full ? PolarPoint(g, 90, HubRadius(g) + 3 + fm.capHeight() / 2)
-                                     : QPointF(at.x(), at.y() + (m.showReadout ? fm.height() + 1 : 0));
-        DrawCentredText(p, unitsAt, m.units);
-    }
-
     // The needle, tapered, with its hub.
     const double a = NeedleAngle(m, value);
     const double inward = m.tickPlacement == kTicksInside ? (t.outer - t.inner) * 0.35 : 0.0;
@@ -321,18 +310,34 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
     p.setBrush(ColourOfIndex(18));
     p.setPen(Qt::NoPen);
     p.drawEllipse(g.centre, hub / 2.5, hub / 2.5);
-    // The readout stays legible over the needle.
-    if (m.showReadout) {
-        const QString text = ReadoutText(m, value);
+    // Readout and units go over the needle so that it never hides them. A full circle's
+    // needle sweeps round the centre, so there both sit on plates, the units above the hub and
+    // the readout below it; a partial arc keeps them together away from its scale.
+    const QPointF at = ReadoutPlace(m, g);
+    const QFontMetricsF fm(p.font());
+    const double plateHeight = fm.capHeight() + 5;
+    auto plate = [&](const QPointF& centre, const QString& text) {
         const double w = fm.horizontalAdvance(text) + 4;
-        const double h = fm.capHeight() + 5;
-        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-        p.setPen(QPen(ColourOfIndex(8), 1));
-        p.setBrush(ColourOfIndex(19));
-        p.drawRoundedRect(box, 2, 2);
+        // On whole pixels and without blending, so nothing beneath shows through its edge.
+        const QRect box = QRectF(centre.x() - w / 2, centre.y() - plateHeight / 2, w,
+                                 plateHeight).toRect();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(box, ColourOfIndex(8));
+        p.fillRect(box.adjusted(1, 1, -1, -1), ColourOfIndex(19));
+        p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(ColourOfIndex(m.text.colour));
-        DrawCentredText(p, box.center(), text);
+        DrawCentredText(p, QRectF(box).center(), text);
+    };
+    if (m.showUnits && !m.units.isEmpty()) {
+        if (full) {
+            plate(PolarPoint(g, 90, hub + 2 + plateHeight / 2), m.units);
+        } else {
+            p.setPen(ColourOfIndex(m.text.colour));
+            DrawCentredText(p, QPointF(at.x(), at.y() + (m.showReadout ? fm.height() + 1 : 0)),
+                            m.units);
+        }
     }
+    if (m.showReadout) plate(at, ReadoutText(m, value));
     p.restore();
 }
 

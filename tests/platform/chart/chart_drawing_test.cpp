@@ -229,6 +229,38 @@ TEST(DialPixels, ElevationBandIsWhiteAndAzimuthTicksSitInside) {
     EXPECT_FALSE(az.DarkAt(41.25, 0.9)) << "between a major and a minor tick";
 }
 
+// The units text looks the same wherever the needle points: the needle never covers it.
+TEST(DialPixels, NeedleNeverCoversTheUnits) {
+    struct Case {
+        const char* name;
+        qc::ArcMeter dial;
+        double clear;  // a value whose needle stays away from the units
+        double from, to;
+    };
+    const QSize size(248, 228);
+    for (const Case& c : {Case{"azimuth", AzimuthDial(), 90, -10, 375},
+                          Case{"elevation", ElevationDial(), 45, -10, 100}}) {
+        qc::ArcMeter bare = c.dial;
+        bare.showUnits = false;
+        const QImage with = Render(c.dial, c.clear, size).image;
+        const QImage without = Render(bare, c.clear, size).image;
+        QRect units;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) units |= QRect(x, y, 1, 1);
+        ASSERT_GT(units.width(), 5) << c.name;
+        units.adjust(1, 1, -1, -1);  // leave out edges blended with what lies beneath
+        for (double v = c.from; v <= c.to; v += 5) {
+            const QImage seen = Render(c.dial, v, size).image;
+            int changed = 0;
+            for (int y = units.top(); y <= units.bottom(); ++y)
+                for (int x = units.left(); x <= units.right(); ++x)
+                    changed += seen.pixel(x, y) != with.pixel(x, y);
+            EXPECT_EQ(changed, 0) << c.name << " at " << v;
+        }
+    }
+}
+
 TEST(DialScreenshots, BothDialsAtSeveralValues) {
     const QString dir = KULMO_SCREENSHOT_DIR;
     for (double v : {0.0, 37.5, 370.0}) {
