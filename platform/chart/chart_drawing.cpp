@@ -295,12 +295,13 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
     const double base = std::max(2.5, g.radius * 0.05);
     const double tip = 0.9;
     const QColor needle = ColourOfIndex(m.needleColour);
-    // Tapered from the hub to a narrow flat tip, with a short tail behind the pivot.
+    // Tapered from the hub to a narrow flat tip; its blunt back end stays under the hub, so
+    // only the tip end can read as the pointer.
     const double side = std::atan2(tip, length) * 180 / std::numbers::pi;
     QPolygonF shape;
     shape << PolarPoint(g, a + side, std::hypot(length, tip)) << PolarPoint(g, a + 90, base)
-          << PolarPoint(g, a + 180, base * 2.5) << PolarPoint(g, a - 90, base)
-          << PolarPoint(g, a - side, std::hypot(length, tip));
+          << PolarPoint(g, a + 150, base) << PolarPoint(g, a - 150, base)
+          << PolarPoint(g, a - 90, base) << PolarPoint(g, a - side, std::hypot(length, tip));
     p.setPen(QPen(needle, 1));
     p.setBrush(needle);
     p.drawPolygon(shape);

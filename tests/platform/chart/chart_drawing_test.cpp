@@ -131,6 +131,8 @@ TEST_P(NeedlePixelTest, NeedleDarkAlongItsDirectionOnly) {
     // under the centre, so the probe stays above it.
     for (double off : {-25.0, 25.0})
         EXPECT_FALSE(r.DarkAt(c.expected + off, 0.6)) << "value " << c.value << " off " << off;
+    // Nothing sticks out behind the pivot past the hub that could read as the pointer.
+    EXPECT_FALSE(r.DarkAt(c.expected + 180, 0.09)) << "value " << c.value << " behind the pivot";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dials, NeedlePixelTest,
