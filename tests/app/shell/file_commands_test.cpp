@@ -80,6 +80,28 @@ TEST_F(FileCommandsTest, OpenReadsTheChosenFile) {
     EXPECT_NE(SatelliteDatabase->FileName.find("sats.sdb"), std::string::npos);
 }
 
+TEST_F(FileCommandsTest, OpenSavesAnOpenDatabaseBeforeReadingTheChosenOne) {
+    WriteSampleDatabase("other.sdb");
+    OpenWithSample();
+    SatelliteDatabase->Open = 1;
+    SatelliteDatabase->AddGeoSatellite("EXTRA", 1.0);
+    ExpectFileDialogChoosing("other.sdb");
+    app->CmFileOpen();
+    EXPECT_NE(ReadWholeFile("sats.sdb").find("EXTRA"), std::string::npos);
+    EXPECT_EQ(SatelliteCount(), 2);  // the chosen file only, nothing of the one before
+    EXPECT_EQ(SatelliteDatabase->FindSatellite("EXTRA"), nullptr);
+
+    // without an open database nothing is written
+    SatelliteDatabase->Clear();
+    OpenWithSample();
+    SatelliteDatabase->Open = 0;
+    SatelliteDatabase->AddGeoSatellite("EXTRA", 1.0);
+    const std::string before = ReadWholeFile("sats.sdb");
+    ExpectFileDialogChoosing("other.sdb");
+    app->CmFileOpen();
+    EXPECT_EQ(ReadWholeFile("sats.sdb"), before);
+}
+
 TEST_F(FileCommandsTest, OpenOfAMissingFileGivesAnOpenEmptyDatabaseUnderThatName) {
     ExpectFileDialogChoosing("absent.sdb");
     app->CmFileOpen();

@@ -102,6 +102,35 @@ TEST_F(KulmoAppTest, RotatorWithoutEndSwitchesIsReportedAndDropped) {
     }
 }
 
+// While the box of a failed end-switch search is open, the timer runs already, but the site
+// settings, the settings file and the help file are still to come.
+TEST_F(KulmoAppTest, EndSwitchBoxComesAfterTheTimerAndBeforeTheSettings) {
+    WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nUpdatetime=5\n[End_Optionen]\n");
+    TheFakeRotor().status = 0;
+    SiteSettings = {1.0, 2.0, 3.0, 4, 9, 6.0};
+    bool timerSet = false, helpWritten = true, barBuilt = false;
+    int16_t interval = 0;
+    int pollsAtBox = 0;
+    ExpectModal([&](ModalAccess& box) {
+        timerSet = ProgramTimerId != 0;
+        barBuilt = FrameStatusBar != nullptr;
+        interval = SiteSettings.UpdateInterval;
+        helpWritten = std::filesystem::exists("kulmoeng.hlp");
+        pollsAtBox = TheFakeRotor().statusPolls;
+        box.Answer(1);
+    });
+    StartApp();
+    EXPECT_TRUE(timerSet);
+    EXPECT_TRUE(barBuilt);
+    EXPECT_EQ(interval, 9);
+    EXPECT_FALSE(helpWritten);
+    EXPECT_EQ(pollsAtBox, 1201);
+    EXPECT_EQ(SiteSettings.UpdateInterval, 5);
+    EXPECT_DOUBLE_EQ(SiteSettings.Longitude, 12.2);
+    EXPECT_TRUE(std::filesystem::exists("kulmoeng.hlp"));
+    EXPECT_EQ(TheFakeRotor().statusPolls, 1202);
+}
+
 TEST_F(KulmoAppTest, MainWindowShowCommand) {
     const std::pair<int, int> cases[] = {{3, 1}, {7, 7}, {1, 1}};
     for (auto [initial, shown] : cases) {

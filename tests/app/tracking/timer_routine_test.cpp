@@ -164,6 +164,39 @@ TEST_F(TimerRoutineTest, AMissedHeadIsSentWithinOneIntervalOnly) {
     EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
 }
 
+TEST_F(TimerRoutineTest, ASendingTickSkipsTheRotatorSearch) {
+    RotatorPort = 0;
+    TheFakeRotor().port = 0;
+    EnqueueTrackPoint(10, 16, 30, 0.0, 0.0);
+    TickCounter = 49;  // tick 50: even and a search tick
+    TickAt(10, 16, 30);
+    EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
+    EXPECT_EQ(TheFakeRotor().Count("SCANNERTEST"), 0);
+    EXPECT_EQ(Field(kStatusFieldPort), "");
+    TickCounter = 99;  // tick 100, nothing to send: the search runs
+    TickAt(10, 16, 30);
+    EXPECT_EQ(TheFakeRotor().Count("SCANNERTEST"), 1);
+}
+
+TEST_F(TimerRoutineTest, StatusBarVisitEndsAtTheFirstGadgetThatIsNoTextField) {
+    // time, a separator, port: the port field after the separator is not written
+    FrameStatusBar = nullptr;
+    delete bar;
+    bar = new TStatusBar(nullptr, TGadget::Recessed, 0);
+    bar->Insert(*new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
+    bar->Insert(*new TSeparatorGadget(4));
+    bar->Insert(*new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
+    FrameStatusBar = bar;
+    RotatorPort = 0;
+    TheFakeRotor().port = 0;
+    TickCounter = 49;
+    TickAt(9, 5, 3);
+    EXPECT_EQ(Field(kStatusFieldTime), "09:05:03");
+    EXPECT_EQ(Field(kStatusFieldPort), "");
+    // the search belongs to the port field's visit
+    EXPECT_EQ(TheFakeRotor().Count("SCANNERTEST"), 0);
+}
+
 TEST_F(TimerRoutineTest, PollReadsStatusAndPositions) {
     TheFakeRotor().status = 0x1234;
     TheFakeRotor().horizontal = 1224;
