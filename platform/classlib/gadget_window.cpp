@@ -86,12 +86,15 @@ void TGadgetWindow::SetHintCommand(int id) {
 }
 
 int TGadgetWindow::GetFontAverageWidth() const {
+    // The average over letters of both cases and digits, as status texts mix them.
+    static const char sample[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     HDC dc = CreateCompatibleDC(nullptr);
     ::SelectObject(dc, font_->GetHandle());
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
+    SIZE extent;
+    GetTextExtentPoint(dc, sample, int(sizeof sample - 1), &extent);
     DeleteDC(dc);
-    return tm.tmAveCharWidth;
+    const int n = int(sizeof sample - 1);
+    return std::max(1, int((extent.cx + n - 1) / n));
 }
 
 int TGadgetWindow::GetFontHeight() const { return font_->GetHeight(); }

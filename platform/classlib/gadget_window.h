@@ -35,7 +35,7 @@ public:
     void SetHintCommand(int id);
 
     const TFont& GetFont() const { return *font_; }
-    int GetFontAverageWidth() const;   // average character width of the font in pixels
+    int GetFontAverageWidth() const;   // average width of letters and digits of the font, in pixels
     int GetFontHeight() const;
     TTileDirection GetDirection() const { return direction_; }
     TSize GetDesiredSize();            // room for all gadgets

@@ -19,8 +19,8 @@ TSize TTextGadget::GetDesiredSize() {
     TGadgetWindow* w = GetGadgetWindow();
     const int avg = w ? w->GetFontAverageWidth() : 7;
     const int height = w ? w->GetFontHeight() : 16;
-    // One character's room on each side keeps texts of narrow characters (times, digits) whole.
-    return TSize(int(numChars_ + 2) * avg + 2 * BorderWidth(), height + 2 * BorderWidth() + 2);
+    // Some room beside the characters keeps texts of the given length whole.
+    return TSize(int(numChars_ + 3) * avg + 2 * BorderWidth(), height + 2 * BorderWidth() + 2);
 }
 
 void TTextGadget::PaintContent(TDC& dc, const TRect& inner) {

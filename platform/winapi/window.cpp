@@ -421,8 +421,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     const bool child = (style & WS_CHILD) != 0;
     if (x == CW_USEDEFAULT) x = child ? 0 : 60;
     if (y == CW_USEDEFAULT || y < -30000) y = child ? 0 : 60;
-    if (width == CW_USEDEFAULT) width = child ? 0 : 640;
-    if (height == CW_USEDEFAULT || height < -30000) height = child ? 0 : 480;
+    // The default top-level size leaves room for a tool bar of some twenty buttons.
+    if (width == CW_USEDEFAULT) width = child ? 0 : 800;
+    if (height == CW_USEDEFAULT || height < -30000) height = child ? 0 : 560;
 
     if (!child) {
         auto* top = new TopLevelWidget(hwnd);
