@@ -308,6 +308,23 @@ TEST_F(ChartWindowsTest, GraphWindowWithoutAPageIsACriticalErrorOnItsFirstPaint)
     DestroyWindow(hwnd);
 }
 
+TEST(ChartColours, EveryIndexGivesItsColourRefAndOthersBlack) {
+    struct Colour {
+        int index;
+        int r, g, b;
+    };
+    const Colour table[] = {
+        {0, 0, 0, 0},         {1, 0, 0, 128},       {2, 0, 128, 0},       {3, 0, 128, 128},
+        {4, 128, 0, 0},       {5, 128, 0, 128},     {6, 128, 128, 0},     {7, 192, 192, 192},
+        {8, 128, 128, 128},   {9, 0, 0, 255},       {10, 0, 255, 0},      {11, 0, 255, 255},
+        {12, 255, 0, 0},      {13, 255, 0, 255},    {14, 255, 255, 0},    {15, 255, 255, 255},
+        {16, 166, 202, 240},  {17, 192, 220, 192},  {18, 160, 160, 164},  {19, 255, 251, 240},
+        {20, 0, 0, 0},        {-1, 0, 0, 0},        {255, 0, 0, 0},
+    };
+    for (const Colour& c : table)
+        EXPECT_EQ(WGGETRGBCOLOR(c.index), RGB(c.r, c.g, c.b)) << "index " << c.index;
+}
+
 TEST_F(ChartWindowsTest, ResizingTheHostMovesTheGraph) {
     QCPAGEDESC* page = Page("RESIZE");
     QCGRAPHDESC* graph = OnlyGraph(page);
