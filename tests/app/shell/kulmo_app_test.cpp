@@ -111,15 +111,21 @@ TEST_F(KulmoAppTest, EndSwitchBoxComesAfterTheTimerAndBeforeTheSettings) {
     bool timerSet = false, helpWritten = true, barBuilt = false;
     int16_t interval = 0;
     int pollsAtBox = 0;
+    int16_t ticksInBox = 0;
+    int pollsAfterBox = 0;
     ExpectModal([&](ModalAccess& box) {
         timerSet = ProgramTimerId != 0;
         barBuilt = FrameStatusBar != nullptr;
         interval = SiteSettings.UpdateInterval;
         helpWritten = std::filesystem::exists("kulmoeng.hlp");
         pollsAtBox = TheFakeRotor().statusPolls;
+        box.Wait(250);  // ticks run inside the box, on a status bar without a window
+        ticksInBox = TickCounter;
+        pollsAfterBox = TheFakeRotor().statusPolls;  // the ticks poll: the port is still set
         box.Answer(1);
     });
     StartApp();
+    EXPECT_GT(ticksInBox, 0);
     EXPECT_TRUE(timerSet);
     EXPECT_TRUE(barBuilt);
     EXPECT_EQ(interval, 9);
@@ -128,7 +134,7 @@ TEST_F(KulmoAppTest, EndSwitchBoxComesAfterTheTimerAndBeforeTheSettings) {
     EXPECT_EQ(SiteSettings.UpdateInterval, 5);
     EXPECT_DOUBLE_EQ(SiteSettings.Longitude, 12.2);
     EXPECT_TRUE(std::filesystem::exists("kulmoeng.hlp"));
-    EXPECT_EQ(TheFakeRotor().statusPolls, 1202);
+    EXPECT_EQ(TheFakeRotor().statusPolls, pollsAfterBox + 1);  // the start-up's status read
 }
 
 TEST_F(KulmoAppTest, MainWindowShowCommand) {
