@@ -68,6 +68,8 @@ bool TFrameWindow::SetIcon(TModule* module, TResId id) {
     const QPixmap picture = id.IsInt() ? LoadIconPixmap(m->GetInstance(), id.GetInt()) : QPixmap();
     if (QWidget* w = WidgetOfWindow(GetHandle()); w && !picture.isNull() && w->isWindow())
         w->setWindowIcon(QIcon(picture));
+    // What the window shows while it is minimised within its parent.
+    if (GetHandle()) ::SendMessage(GetHandle(), WM_SETICON, 0, reinterpret_cast<LPARAM>(icon_));
     iconPixmapPending_ = !GetHandle();
     iconModule_ = m;
     iconId_ = id;

@@ -11,9 +11,11 @@
 #include <set>
 
 #include "platform/winapi/drawing.h"
+#include "platform/winapi/gdi_internal.h"
 #include "platform/winapi/gdi_objects.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/qt_bridge.h"
+#include "platform/winapi/resources.h"
 #include "platform/winapi/window_internal.h"
 
 namespace {
@@ -239,11 +241,23 @@ private:
     HWND hwnd_;
 };
 
+// The picture a minimised window shows: its own icon, else its class's, else the program's icon 1.
+QImage IconPictureOf(HWND hwnd) {
+    if (!hwnd->icon.isNull()) return hwnd->icon;
+    if (HICON c = hwnd->cls ? hwnd->cls->wc.hIcon : nullptr; c && c->kind == HGDIOBJ__::Kind::Bitmap)
+        return c->image;
+    return LoadIconPixmap(GetProgramInstance(), 1).toImage();
+}
+
 // A child window with a caption: drawn caption bar with a minimise box; moved by the caption.
+// Minimised, it shows as an icon with its title below, and its client area is hidden.
 class CaptionWidget : public QWidget {
 public:
     static constexpr int kCaption = 18;
     static constexpr int kBorder = 2;
+    static constexpr int kIconSize = 32;
+    static constexpr int kIconWidth = 76;    // the place one icon takes in its parent
+    static constexpr int kIconHeight = 64;
     explicit CaptionWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
         SetHandleOnWidget(this, hwnd);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -257,13 +271,29 @@ public:
         return QRect(width() - kBorder - kCaption + 2, kBorder + 2, kCaption - 4, kCaption - 4);
     }
     bool HasMinimizeBox() const { return hwnd_ && (hwnd_->style & WS_MINIMIZEBOX); }
+    bool Iconic() const { return hwnd_ && hwnd_->iconic; }
+    // Switches between the icon and the window; the client area keeps its size meanwhile.
+    void ShowAsIcon(bool icon) {
+        // The icon is drawn over the parent's picture, which shows around it.
+        setAttribute(Qt::WA_OpaquePaintEvent, !icon);
+        if (hwnd_ && hwnd_->client && hwnd_->client != this) {
+            hwnd_->client->setVisible(!icon);
+            if (!icon) hwnd_->client->setGeometry(ClientGeometry());
+        }
+        update();
+    }
 
 protected:
     void resizeEvent(QResizeEvent*) override {
-        if (hwnd_ && hwnd_->client && hwnd_->client != this) hwnd_->client->setGeometry(ClientGeometry());
+        if (hwnd_ && !hwnd_->iconic && hwnd_->client && hwnd_->client != this)
+            hwnd_->client->setGeometry(ClientGeometry());
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        if (Iconic()) {
+            PaintIcon(p);
+            return;
+        }
         p.fillRect(rect(), QColor(192, 192, 192));
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -292,20 +322,19 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         const QPoint p = e->position().toPoint();
         if (e->button() != Qt::LeftButton || !hwnd_) return;
-        if (HasMinimizeBox() && MinimizeBox().contains(p)) {
-            ShowWindow(hwnd_, hwnd_->iconic ? SW_RESTORE : SW_MINIMIZE);
+        if (!hwnd_->iconic && HasMinimizeBox() && MinimizeBox().contains(p)) {
+            ShowWindow(hwnd_, SW_MINIMIZE);
             return;
         }
-        if (p.y() < kBorder + kCaption) {
+        if (hwnd_->iconic || p.y() < kBorder + kCaption) {
             dragging_ = true;
             dragStart_ = e->globalPosition().toPoint() - pos();
-            if (hwnd_->client) hwnd_->client->setFocus();
+            if (hwnd_->client && !hwnd_->iconic) hwnd_->client->setFocus();
             raise();
         }
     }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (hwnd_ && hwnd_->iconic && e->position().y() < kBorder + kCaption)
-            ShowWindow(hwnd_, SW_RESTORE);
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        if (hwnd_ && hwnd_->iconic) ShowWindow(hwnd_, SW_RESTORE);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (dragging_) move(e->globalPosition().toPoint() - dragStart_);
@@ -313,10 +342,54 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
 
 private:
+    void PaintIcon(QPainter& p) {
+        const QImage picture = IconPictureOf(hwnd_);
+        const QRect place((width() - kIconSize) / 2, 2, kIconSize, kIconSize);
+        if (!picture.isNull()) {
+            p.drawImage(place, picture);
+        } else {
+            p.fillRect(place, Qt::white);
+            p.setPen(Qt::black);
+            p.drawRect(place.adjusted(0, 0, -1, -1));
+        }
+        QFont f = font();
+        f.setPixelSize(11);
+        p.setFont(f);
+        const QString title = QString::fromLatin1(hwnd_->text.c_str());
+        const QRect room(0, place.bottom() + 3, width(), height() - place.bottom() - 3);
+        QRect label = p.boundingRect(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+        label = label.adjusted(-2, 0, 2, 0) & rect();
+        p.fillRect(label, QColor(0, 0, 128));
+        p.setPen(Qt::white);
+        p.drawText(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+    }
+
     HWND hwnd_;
     bool dragging_ = false;
     QPoint dragStart_;
 };
+
+// Where a child window goes as an icon: the first free place along its parent's bottom edge,
+// left to right, then in rows above.
+QRect IconPlace(HWND hwnd) {
+    const QWidget* p = hwnd->outer->parentWidget();
+    const int pw = p ? p->width() : CaptionWidget::kIconWidth;
+    const int ph = p ? p->height() : CaptionWidget::kIconHeight;
+    const int columns = std::max(1, pw / CaptionWidget::kIconWidth);
+    std::vector<QRect> taken;
+    if (hwnd->parent)
+        for (HWND s : hwnd->parent->children)
+            if (s != hwnd && s->iconic && s->outer && !s->outer->isHidden())
+                taken.push_back(s->outer->geometry());
+    for (int slot = 0;; ++slot) {
+        const QRect r((slot % columns) * CaptionWidget::kIconWidth,
+                      ph - (slot / columns + 1) * CaptionWidget::kIconHeight,
+                      CaptionWidget::kIconWidth, CaptionWidget::kIconHeight);
+        const bool free = std::none_of(taken.begin(), taken.end(),
+                                       [&](const QRect& t) { return t.intersects(r); });
+        if (free || slot > int(taken.size()) + columns) return r;
+    }
+}
 
 void ForgetWidget(QWidget* w) {
     if (auto* s = dynamic_cast<SurfaceWidget*>(w)) s->Forget();
@@ -561,6 +634,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return n;
     }
     case WM_GETTEXTLENGTH: return LRESULT(hwnd->text.size());
+    case WM_SETICON: {
+        const auto icon = reinterpret_cast<HICON>(lParam);
+        hwnd->icon = icon && icon->kind == HGDIOBJ__::Kind::Bitmap ? icon->image : QImage();
+        if (hwnd->outer && hwnd->iconic) hwnd->outer->update();
+        return 0;
+    }
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
         case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); return 0;
@@ -623,14 +702,18 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         hwnd->style |= WS_VISIBLE;
         if (child) {
             if (!hwnd->iconic) {
+                hwnd->restoreGeometry = w->geometry();
+                const QRect place = IconPlace(hwnd);
                 hwnd->iconic = true;
-                w->setProperty("kulmo_restore", w->geometry());
-                const QWidget* p = w->parentWidget();
-                const int ph = p ? p->height() : 200;
-                w->setGeometry(0, std::max(0, ph - CaptionWidget::kCaption - 4), 160,
-                               CaptionWidget::kCaption + 2 * CaptionWidget::kBorder);
+                if (auto* c = dynamic_cast<CaptionWidget*>(w)) {
+                    c->ShowAsIcon(true);
+                    w->setGeometry(place);
+                    SendMessage(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+                } else {
+                    w->setGeometry(place);
+                }
             }
-            w->show();
+            if (winapi_internal::IsLive(hwnd)) w->show();
         } else {
             hwnd->iconic = true;
             if (cmdShow == SW_SHOWMINNOACTIVE) w->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -642,8 +725,18 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         hwnd->style |= WS_VISIBLE;
         if (hwnd->iconic) {
             hwnd->iconic = false;
-            if (child) w->setGeometry(w->property("kulmo_restore").toRect());
-            else w->showNormal();
+            if (!child) {
+                w->showNormal();
+            } else if (auto* c = dynamic_cast<CaptionWidget*>(w)) {
+                w->setGeometry(hwnd->restoreGeometry);
+                c->ShowAsIcon(false);
+                const QSize size = hwnd->client->size();
+                SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
+                            MAKELPARAM(WORD(size.width()), WORD(size.height())));
+                if (!winapi_internal::IsLive(hwnd)) return was;
+            } else {
+                w->setGeometry(hwnd->restoreGeometry);
+            }
         }
         w->show();
         break;

@@ -44,6 +44,8 @@ struct HWND__ {
     HDC ownDC = nullptr;          // CS_OWNDC
     bool destroying = false;
     bool iconic = false;
+    QRect restoreGeometry;        // the outer widget's place before it became an icon
+    QImage icon;                  // the picture given with WM_SETICON
     MenuBarBridge* menuBar = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
+#include "platform/winapi/gdi_objects.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/resources.h"
@@ -423,6 +424,109 @@ TEST_F(FrameTest, ChildFrameWithCaptionSitsAtItsPlaceAndMinimisesWithinTheParent
     child->Show(SW_SHOW);
     EXPECT_TRUE(child->IsWindowVisible());
     kulmo_test::SaveScreenshot(frame, "classlib_frame_with_child");
+}
+
+constexpr uint32_t kDisplayStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_MINIMIZEBOX;
+
+TFrameWindow* NewDisplayChild(TWindow* parent, const char* title, const QRect& place) {
+    auto* child = new TFrameWindow(parent, title);
+    child->Attr.Style = kDisplayStyle;
+    child->Attr.X = place.x();
+    child->Attr.Y = place.y();
+    child->Attr.W = place.width();
+    child->Attr.H = place.height();
+    child->Create();
+    return child;
+}
+
+// The colour in the middle of the icon picture of a minimised child.
+QColor IconColour(HWND hwnd) {
+    QWidget* outer = WidgetOfWindow(hwnd);
+    const QImage shot = outer->grab().toImage();
+    return shot.pixelColor(shot.width() / 2, 18);
+}
+
+TEST_F(FrameTest, MinimisedChildrenLieSideBySideAlongTheBottomAndComeBackInPlace) {
+    TWindow* client = app->frame->GetClientWindow();
+    const QRect places[] = {{0, 0, 250, 250}, {250, 0, 250, 250}, {0, 250, 400, 100}};
+    const char* titles[] = {"Azimut", "Elevation", "Status"};
+    std::vector<TFrameWindow*> kids;
+    std::vector<TRect> inner;
+    for (int i = 0; i < 3; ++i) {
+        kids.push_back(NewDisplayChild(client, titles[i], places[i]));
+        kids.back()->SetIcon(nullptr, 1);
+        inner.push_back(kids.back()->GetClientRect());
+    }
+    kulmo_test::RunLoopFor(30);
+    for (TFrameWindow* k : kids) k->ShowWindow(SW_MINIMIZE);
+    kulmo_test::RunLoopFor(30);
+    kulmo_test::SaveScreenshot(frame, "classlib_minimised_children");
+
+    const int parentHeight = ClientWidgetOfWindow(client->GetHandle())->height();
+    std::vector<QRect> icons;
+    for (TFrameWindow* k : kids) {
+        SCOPED_TRACE(k->GetCaption());
+        EXPECT_TRUE(IsIconic(k->GetHandle()));
+        const QRect r = WidgetOfWindow(k->GetHandle())->geometry();
+        EXPECT_EQ(r.bottom(), parentHeight - 1) << "on the parent's bottom edge";
+        EXPECT_LT(r.width(), 100);
+        EXPECT_FALSE(ClientWidgetOfWindow(k->GetHandle())->isVisible()) << "only the icon shows";
+        EXPECT_EQ(IconColour(k->GetHandle()), QColor(255, 0, 0)) << "icon 1";
+        for (const QRect& other : icons) EXPECT_FALSE(r.intersects(other)) << "icons overlap";
+        icons.push_back(r);
+    }
+    EXPECT_TRUE(icons[0].left() < icons[1].left() && icons[1].left() < icons[2].left());
+
+    // Restoring the middle one frees its place for the next window minimised.
+    kids[1]->ShowWindow(SW_RESTORE);
+    kids[1]->ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(WidgetOfWindow(kids[1]->GetHandle())->geometry(), icons[1]);
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(titles[i]);
+        kids[i]->ShowWindow(SW_RESTORE);
+        EXPECT_FALSE(IsIconic(kids[i]->GetHandle()));
+        EXPECT_EQ(WidgetOfWindow(kids[i]->GetHandle())->geometry(), places[i]);
+        EXPECT_EQ(kids[i]->GetClientRect(), inner[i]);
+        EXPECT_TRUE(ClientWidgetOfWindow(kids[i]->GetHandle())->isVisible());
+    }
+}
+
+TEST_F(FrameTest, MinimisedChildShowsItsOwnIconElseItsClassIconElseIconOne) {
+    TWindow* client = app->frame->GetClientWindow();
+    auto* own = NewDisplayChild(client, "Own icon", QRect(0, 0, 200, 150));
+    own->SetIcon(nullptr, 1001);
+    auto* plain = NewDisplayChild(client, "No icon", QRect(200, 0, 200, 150));
+
+    HICON classIcon = CreateCompatibleBitmap(nullptr, 16, 16);   // black
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hIcon = classIcon;
+    wc.lpszClassName = "IconClassWindow";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND ofClass = CreateWindow("IconClassWindow", "Class icon", kDisplayStyle, 0, 150, 200, 100,
+                                client->GetHandle(), nullptr, nullptr, nullptr);
+    ASSERT_NE(ofClass, nullptr);
+
+    struct Case {
+        const char* name;
+        HWND hwnd;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"own icon 1001", own->GetHandle(), QColor(0, 128, 128)},
+        {"program's icon 1", plain->GetHandle(), QColor(255, 0, 0)},
+        {"class icon", ofClass, QColor(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowWindow(c.hwnd, SW_MINIMIZE);
+        EXPECT_EQ(IconColour(c.hwnd), c.colour);
+    }
+    DestroyWindow(ofClass);
+    UnregisterClass("IconClassWindow", nullptr);
+    DeleteObject(classIcon);
 }
 
 TEST_F(FrameTest, Screenshot) {

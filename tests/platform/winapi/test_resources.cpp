@@ -166,7 +166,16 @@ constexpr BitmapResource kBitmaps[] = {
     {kManual, kPictureA}, {kContents, kPictureB}, {kDelete, kPictureC}, {kNew, kPictureA},
     {1, kPictureB},
 };
-constexpr IconResource kIcons[] = {{1001, kIcon, nullptr}};
+// Icon 1: plain red, told apart from icon 1001 at a glance.
+const char* const kRedIcon[] = {
+    "16 16 1 1",
+    "r c #FF0000",
+    "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr",
+    "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr",
+    "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr",
+    "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr", "rrrrrrrrrrrrrrrr",
+};
+constexpr IconResource kIcons[] = {{1, kRedIcon, nullptr}, {1001, kIcon, nullptr}};
 
 unsigned char raw[kRawSize];
 const bool rawFilled = [] {

@@ -1,6 +1,6 @@
 // A small module of resources for tests of the window system and the class library: a menu 100
 // with top-level separators, an accelerator table 100 with both kinds of entry, hint strings,
-// button pictures, an icon, a raw resource of type 257 and a version resource.
+// button pictures, icons 1 (plain red) and 1001, a raw resource of type 257 and a version resource.
 #pragma once
 
 #include "platform/winapi/resource_types.h"
