@@ -146,6 +146,13 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
                              LPARAM(cancel != nullptr ? cancel->Handle() : nullptr));
             return 0;
         }
+        case WM_SYSCOMMAND:
+            // Close on the system menu and Alt+F4 end a dialog as Cancel does.
+            if ((wParam & 0xFFF0) == SC_CLOSE) {
+                SendMessage(dialog, WM_CLOSE, 0, 0);
+                return 0;
+            }
+            return DefWindowProc(dialog, msg, wParam, lParam);
         case DM_GETDEFID: return LRESULT(MAKELONG(WORD(window->DefaultButtonId()), DC_HASDEFID));
         case WM_COMMAND: return 0;
         case WM_DESTROY: return 0;

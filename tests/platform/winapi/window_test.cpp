@@ -251,6 +251,30 @@ TEST_F(WindowTest, AltLetterGivesSystemCharacterAsTyped) {
     }
 }
 
+TEST_F(WindowTest, SystemCloseEndsOnlyWindowsWithASystemMenu) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool child;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"child with caption and minimise box", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_MINIMIZEBOX, true, false},
+        {"plain child", WS_CHILD | WS_VISIBLE, true, false},
+        {"child with a system menu", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, true, true},
+        {"top-level frame", WS_OVERLAPPEDWINDOW, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND w = CreateWindow(RecordingClass(), c.name, c.style, 0, 0, 120, 80, c.child ? top : nullptr,
+                              nullptr, nullptr, nullptr);
+        ASSERT_NE(w, nullptr);
+        SendMessage(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(IsWindow(w) == FALSE, c.closes);
+        if (IsWindow(w)) DestroyWindow(w);
+    }
+}
+
 TEST_F(WindowTest, EraseWithClassBrushFillsTheBackground) {
     WNDCLASS wc;
     wc.lpfnWndProc = DefWindowProc;
