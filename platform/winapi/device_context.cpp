@@ -26,13 +26,19 @@ HDC NewDC(HWND hwnd) {
     return dc;
 }
 
+void ReleaseSavedObjects(const HDC__::State& st) {
+    for (HGDIOBJ o : {st.pen, st.brush, st.font}) winapi_internal::ObjectDeselected(o);
+}
+
 void FreeDC(HDC dc) {
     if (!Live(dc)) return;
+    for (const HDC__::State& st : dc->saved) ReleaseSavedObjects(st);
     winapi_internal::ObjectDeselected(dc->pen);
     winapi_internal::ObjectDeselected(dc->brush);
     winapi_internal::ObjectDeselected(dc->font);
     winapi_internal::ObjectDeselected(dc->bitmap);
-    if (dc->defaultBitmap && dc->defaultBitmap != dc->bitmap) DeleteObject(dc->defaultBitmap);
+    // The context's own 1 x 1 bitmap goes with it, whether or not it is still selected.
+    if (dc->defaultBitmap) DeleteObject(dc->defaultBitmap);
     LiveDCs().erase(dc);
     delete dc;
 }
@@ -151,6 +157,8 @@ int SaveDC(HDC hdc) {
     st.pen = hdc->pen;
     st.brush = hdc->brush;
     st.font = hdc->font;
+    // A saved state holds its objects as a selection does, until it is restored or dropped.
+    for (HGDIOBJ o : {st.pen, st.brush, st.font}) winapi_internal::ObjectSelected(o);
     hdc->saved.push_back(st);
     return int(hdc->saved.size());
 }
@@ -160,11 +168,13 @@ BOOL RestoreDC(HDC hdc, int saved) {
     size_t index = saved < 0 ? hdc->saved.size() - 1 : size_t(saved - 1);
     if (index >= hdc->saved.size()) return FALSE;
     HDC__::State st = hdc->saved[index];
+    const std::vector<HDC__::State> dropped(hdc->saved.begin() + long(index), hdc->saved.end());
     hdc->saved.resize(index);
     hdc->s = st;
     if (st.pen) SelectObject(hdc, st.pen);
     if (st.brush) SelectObject(hdc, st.brush);
     if (st.font) SelectObject(hdc, st.font);
+    for (const HDC__::State& d : dropped) ReleaseSavedObjects(d);
     return TRUE;
 }
 
@@ -263,10 +273,12 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     if (old == object) return old;
     winapi_internal::ObjectSelected(object);
     *slot = object;
-    // The old object may be deleted by its owner only after this; keep it alive until then.
     if (old) {
-        --old->selected;
-        if (old->selected < 0) old->selected = 0;
+        // An object its owner deleted while it was selected goes once no context holds it; the
+        // caller then gets no handle back for it.
+        const bool goes = old->deletePending && !old->stock && old->selected <= 1;
+        winapi_internal::ObjectDeselected(old);
+        if (goes) return nullptr;
     }
     return old;
 }

@@ -94,7 +94,8 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
 }
 
 HGDIOBJ GetStockObject(int which) {
-    static std::map<int, HGDIOBJ> stock;
+    // Stock objects stay for the whole run; the table is never torn down at exit.
+    static auto& stock = *new std::map<int, HGDIOBJ>;
     auto it = stock.find(which);
     if (it != stock.end()) return it->second;
     HGDIOBJ o = nullptr;
@@ -176,7 +177,7 @@ COLORREF GetSysColor(int index) {
 }
 
 HBRUSH GetSysColorBrush(int index) {
-    static std::map<int, HBRUSH> brushes;
+    static auto& brushes = *new std::map<int, HBRUSH>;   // for the whole run, as stock objects
     auto it = brushes.find(index);
     if (it != brushes.end()) return it->second;
     HBRUSH b = CreateSolidBrush(GetSysColor(index));

@@ -20,8 +20,9 @@
 
 namespace {
 
+// Registered classes stay for the whole run; the table is never torn down at exit.
 std::map<std::string, WindowClass*>& Classes() {
-    static std::map<std::string, WindowClass*> classes;
+    static auto& classes = *new std::map<std::string, WindowClass*>;
     return classes;
 }
 
@@ -580,6 +581,9 @@ BOOL DestroyWindow(HWND hwnd) {
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     winapi_internal::KillTimersOf(hwnd);
     winapi_internal::DetachMenuBar(hwnd);
+    // A top-level window's menu goes with it.
+    if (!(hwnd->style & WS_CHILD) && hwnd->menu) DestroyMenu(hwnd->menu);
+    hwnd->menu = nullptr;
     winapi_internal::DestroyDCsOf(hwnd);
     Unlink(hwnd);
     LiveWindows().erase(hwnd);

@@ -7,7 +7,9 @@
 #include "platform/classlib/frame_window.h"
 #include "platform/classlib/window.h"
 #include "platform/classlib/xmsg.h"
+#include "platform/classlib/gadget_window.h"
 #include "platform/winapi/styles.h"
+#include "tests/platform/winapi/leak_check.h"
 
 namespace {
 
@@ -124,6 +126,33 @@ TEST(WindowObject, ChildWithoutParentWindowCannotBeCreated) {
     TWindow parent(nullptr);
     auto* orphan = new TWindow(&parent);
     EXPECT_THROW(orphan->Create(), xmsg);
+}
+
+TEST(DrawingObjects, MeasuringAndMemoryContextsLoseNothing) {
+    if (!leak_check::Available()) GTEST_SKIP() << "needs the address sanitizer";
+    if (!leak_check::ReadyToCheck()) GTEST_SKIP() << "memory was lost before the test began";
+    struct Case {
+        const char* name;
+        void (*run)();
+    };
+    const Case cases[] = {
+        {"font height", [] { EXPECT_GT(TFont("Liberation Sans", -12).GetHeight(), 0); }},
+        {"gadget window's average character width", [] {
+             TGadgetWindow bar(nullptr);
+             EXPECT_GT(bar.GetFontAverageWidth(), 0);
+         }},
+        {"memory context with a bitmap selected", [] {
+             TMemoryDC dc;
+             TBitmap picture(dc, 20, 10);
+             dc.SelectObject(picture);
+             dc.TextOut(0, 0, "x");
+         }},
+    };
+    // A loss stays visible to the checks after it: the first failing case is the one to read.
+    for (const Case& c : cases) {
+        c.run();
+        EXPECT_TRUE(leak_check::NothingLost()) << c.name;
+    }
 }
 
 }  // namespace

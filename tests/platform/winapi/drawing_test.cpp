@@ -95,6 +95,7 @@ TEST_F(DrawingTest, TextAlignmentPlacesTextAroundThePoint) {
         {TA_CENTER | TA_BASELINE, false, true},
     };
     for (const Case& c : cases) {
+        TearDown();   // a fresh white picture for each case
         SetUp();
         SetBkMode(dc, TRANSPARENT);
         SetTextAlign(dc, c.align);
@@ -107,9 +108,7 @@ TEST_F(DrawingTest, TextAlignmentPlacesTextAroundThePoint) {
         else EXPECT_GE(r.left, 49);
         if (c.aboveY) EXPECT_LE(r.bottom, 51);
         else EXPECT_GE(r.top, 49);
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(DrawingTest, EscapementOf900TurnsTextUpward) {

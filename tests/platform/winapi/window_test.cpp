@@ -8,9 +8,11 @@
 #include "platform/winapi/device_context.h"
 #include "platform/winapi/drawing.h"
 #include "platform/winapi/gdi_objects.h"
+#include "platform/winapi/menu.h"
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/window.h"
+#include "tests/platform/winapi/leak_check.h"
 
 namespace {
 
@@ -272,6 +274,52 @@ TEST_F(WindowTest, SystemCloseEndsOnlyWindowsWithASystemMenu) {
         SendMessage(w, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_EQ(IsWindow(w) == FALSE, c.closes);
         if (IsWindow(w)) DestroyWindow(w);
+    }
+}
+
+TEST_F(WindowTest, DestroyingATopLevelWindowDestroysItsMenu) {
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 1, "One");
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<uintptr_t>(popup), "File");
+    HWND w = CreateWindow(RecordingClass(), "Menu", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                          bar, nullptr, nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(GetMenu(w), bar);
+    DestroyWindow(w);
+    EXPECT_EQ(GetMenuItemCount(bar), -1);
+    EXPECT_EQ(GetMenuItemCount(popup), -1);
+}
+
+TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
+    if (!leak_check::Available()) GTEST_SKIP() << "needs the address sanitizer";
+    if (!leak_check::ReadyToCheck()) GTEST_SKIP() << "memory was lost before the test began";
+    struct Case {
+        const char* name;
+        void (*run)();
+    };
+    const Case cases[] = {
+        {"memory context with its own bitmap still selected", [] { DeleteDC(CreateCompatibleDC(nullptr)); }},
+        {"memory context whose bitmap was put back", [] {
+             HDC dc = CreateCompatibleDC(nullptr);
+             HBITMAP picture = CreateCompatibleBitmap(dc, 10, 10);
+             HGDIOBJ old = SelectObject(dc, picture);
+             SelectObject(dc, old);
+             DeleteDC(dc);
+             DeleteObject(picture);
+         }},
+        {"memory context deleted with a bitmap selected", [] {
+             HDC dc = CreateCompatibleDC(nullptr);
+             HBITMAP picture = CreateCompatibleBitmap(dc, 10, 10);
+             SelectObject(dc, picture);
+             DeleteDC(dc);
+             DeleteObject(picture);
+         }},
+    };
+    // A loss stays visible to the checks after it: the first failing case is the one to read.
+    for (const Case& c : cases) {
+        c.run();
+        EXPECT_TRUE(leak_check::NothingLost()) << c.name;
     }
 }
 
