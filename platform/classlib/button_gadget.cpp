@@ -4,6 +4,7 @@
 #include "platform/classlib/command_enabler.h"
 #include "platform/classlib/dc.h"
 #include "platform/classlib/gadget_window.h"
+#include "platform/classlib/xmsg.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ const TBitmap* TButtonGadget::Picture() {
     if (!pictureTried_) {
         pictureTried_ = true;
         TModule* module = GetGadgetWindow() ? GetGadgetWindow()->GetModule() : GetProgramModule();
-        picture_ = std::make_unique<TBitmap>(*module, picId_);
+        try {
+            picture_ = std::make_unique<TBitmap>(*module, picId_);
+        } catch (const TXOwl&) {
+            picture_.reset();   // a button without its picture is drawn blank
+        }
     }
     return picture_ && picture_->GetHandle() ? picture_.get() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/classlib/dc.h"
+#include "platform/classlib/xmsg.h"
 #include "platform/winapi/resources.h"
 
 TGdiObject::~TGdiObject() {
@@ -34,11 +35,21 @@ TGadgetWindowFont::TGadgetWindowFont(int pointSize, bool bold, bool italic)
     : TFont("Liberation Sans", -(pointSize * 96 + 36) / 72, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
             italic) {}
 
-// A missing resource gives an empty bitmap (null handle, size 0 x 0).
-TBitmap::TBitmap(const TModule& module, TResId id)
-    : TGdiObject(LoadBitmap(module.GetInstance(), id)) {}
+namespace {
 
-TBitmap::TBitmap(HINSTANCE instance, TResId id) : TGdiObject(LoadBitmap(instance, id)) {}
+HBITMAP LoadBitmapOrThrow(HINSTANCE instance, TResId id) {
+    if (HBITMAP b = LoadBitmap(instance, id)) return b;
+    const std::string name = id.IsInt() ? std::to_string(id.GetInt())
+                                        : std::string(id.IsNull() ? "" : static_cast<LPCSTR>(id));
+    throw TXOwl("Bitmap resource " + name + " not found");
+}
+
+}  // namespace
+
+TBitmap::TBitmap(const TModule& module, TResId id)
+    : TGdiObject(LoadBitmapOrThrow(module.GetInstance(), id)) {}
+
+TBitmap::TBitmap(HINSTANCE instance, TResId id) : TGdiObject(LoadBitmapOrThrow(instance, id)) {}
 
 TBitmap::TBitmap(const TDC& compatible, int width, int height)
     : TGdiObject(CreateCompatibleBitmap(compatible.GetHDC(), width, height)) {}

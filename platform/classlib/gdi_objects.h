@@ -53,7 +53,7 @@ public:
 class TBitmap : public TGdiObject {
 public:
     TBitmap(const TModule& module, TResId id);   // a bitmap resource; throws TXOwl if missing
-    TBitmap(HINSTANCE instance, TResId id);
+    TBitmap(HINSTANCE instance, TResId id);      // likewise
     TBitmap(const TDC& compatible, int width, int height);
     explicit TBitmap(HBITMAP handle, bool owned = true);
     operator HBITMAP() const { return handle_; }

@@ -17,6 +17,7 @@
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
+#include "platform/classlib/xmsg.h"
 #include "platform/winapi/gdi_objects.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/qt_bridge.h"
@@ -541,6 +542,27 @@ TEST_F(FrameTest, Screenshot) {
     kulmo_test::HighlightMenuItem(file, 0);
     kulmo_test::SaveWidgetScreenshot(file, "classlib_test_frame_file_menu");
     kulmo_test::SaveScreenshot(frame, "classlib_test_frame_hint");
+}
+
+TEST(BitmapResource, AMissingPictureThrowsAndAButtonWithoutOneStaysBlank) {
+    RegisterModuleResources(test_resources::Module());
+    TBitmap found(*GetProgramModule(), 1);
+    EXPECT_NE(found.GetHandle(), nullptr);
+    EXPECT_GT(found.Width(), 0);
+    for (int id : {9999, 2}) {
+        SCOPED_TRACE(id);
+        try {
+            TBitmap missing(*GetProgramModule(), id);
+            ADD_FAILURE() << "no exception";
+        } catch (const xmsg& e) {
+            EXPECT_NE(e.why().find(std::to_string(id)), std::string::npos) << e.why();
+        }
+        EXPECT_THROW(TBitmap(GetProgramModule()->GetInstance(), id), TXOwl);
+    }
+    TButtonGadget button(9999, 9999);
+    TSize size;
+    EXPECT_NO_THROW(size = button.GetDesiredSize());
+    EXPECT_GT(size.cx, 0);
 }
 
 TEST(PopupHint, OneBelowTheFirstItemAndNestedPopupsCountWithTheirOwnHint) {
