@@ -7,6 +7,7 @@
 #include "platform/winapi/dialog_window.h"
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/resources.h"
+#include "platform/winapi/window_internal.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG: return TRUE;
         case WM_SETTEXT:
-            SetWindowText(dialog, reinterpret_cast<LPCSTR>(lParam));
+            winapi_internal::StoreWindowText(dialog, reinterpret_cast<LPCSTR>(lParam));
             window->setWindowTitle(dialog_text::FromAnsi(reinterpret_cast<LPCSTR>(lParam)));
             return TRUE;
         case WM_CLOSE: {

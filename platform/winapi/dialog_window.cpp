@@ -24,6 +24,7 @@
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/resources.h"
 #include "platform/winapi/styles.h"
+#include "platform/winapi/window_internal.h"
 
 using dialog_text::FromAnsi;
 using dialog_text::ToAnsi;
@@ -309,7 +310,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, HINSTANCE instance, HWN
 
     hwnd_ = AttachWidgetWindow(this, nullptr, 0, CALLBACK_DialogProc, "#32770");
     SetWindowLongPtr(hwnd_, GWL_STYLE, LONG_PTR(dialog.style & ~WS_VISIBLE));
-    SetWindowText(hwnd_, dialog.caption);
+    winapi_internal::StoreWindowText(hwnd_, dialog.caption);
     BuildControls(instance);
 }
 
@@ -772,17 +773,14 @@ QString DialogControl::ShownText() const {
 void DialogControl::SyncWindowText() {
     if (hwnd_ == nullptr) return;
     synced_ = ToAnsi(ShownText());
-    ::SetWindowText(hwnd_, synced_.c_str());
+    winapi_internal::StoreWindowText(hwnd_, synced_.c_str());
 }
 
 void DialogControl::Reconcile() {
     if (hwnd_ == nullptr || reconciling_) return;
-    int length = GetWindowTextLength(hwnd_);
-    std::string text(size_t(std::max(0, length)) + 1, '\0');
-    GetWindowText(hwnd_, text.data(), int(text.size()));
-    text.resize(std::strlen(text.c_str()));
+    const std::string text = winapi_internal::StoredWindowText(hwnd_);
     if (text == synced_) return;
-    // The window's text was set past the control (SetWindowText): show it.
+    // The window's text was set past the control (its default window procedure): show it.
     reconciling_ = true;
     SetShownText(FromAnsi(text));
     reconciling_ = false;

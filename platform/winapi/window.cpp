@@ -37,6 +37,14 @@ std::string Lower(const char* s) {
     return r;
 }
 
+int CopyText(const std::string& text, LPSTR buffer, int maxCount) {
+    if (!buffer || maxCount <= 0) return 0;
+    const int n = std::min<int>(int(text.size()), maxCount - 1);
+    std::memcpy(buffer, text.data(), size_t(n));
+    buffer[n] = 0;
+    return n;
+}
+
 const char* kHandleProperty = "kulmo_hwnd";
 
 void SetHandleOnWidget(QWidget* w, HWND hwnd) {
@@ -631,12 +639,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     case WM_SETTEXT:
-        SetWindowText(hwnd, reinterpret_cast<LPCSTR>(lParam));
+        winapi_internal::StoreWindowText(hwnd, reinterpret_cast<LPCSTR>(lParam));
         return TRUE;
-    case WM_GETTEXT: {
-        const int n = GetWindowText(hwnd, reinterpret_cast<LPSTR>(lParam), int(wParam));
-        return n;
-    }
+    case WM_GETTEXT: return CopyText(hwnd->text, reinterpret_cast<LPSTR>(lParam), int(wParam));
     case WM_GETTEXTLENGTH: return LRESULT(hwnd->text.size());
     case WM_SETICON: {
         const auto icon = reinterpret_cast<HICON>(lParam);
@@ -860,28 +865,42 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     return nullptr;
 }
 
-BOOL SetWindowText(HWND hwnd, LPCSTR text) {
-    if (!winapi_internal::IsLive(hwnd)) return FALSE;
+namespace winapi_internal {
+
+void StoreWindowText(HWND hwnd, const char* text) {
+    if (!IsLive(hwnd)) return;
     hwnd->text = text ? text : "";
     if (hwnd->outer) {
         if (!(hwnd->style & WS_CHILD)) hwnd->outer->setWindowTitle(QString::fromLatin1(hwnd->text.c_str()));
         hwnd->outer->update();
     }
-    return TRUE;
+}
+
+const std::string& StoredWindowText(HWND hwnd) {
+    static const std::string none;
+    return IsLive(hwnd) ? hwnd->text : none;
+}
+
+}  // namespace winapi_internal
+
+// The text goes through the window procedure, so that a control shows it and a window sees it.
+BOOL SetWindowText(HWND hwnd, LPCSTR text) {
+    if (!winapi_internal::IsLive(hwnd)) return FALSE;
+    return SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) ? TRUE : FALSE;
 }
 
 int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount) {
     if (!buffer || maxCount <= 0) return 0;
     buffer[0] = 0;
     if (!winapi_internal::IsLive(hwnd)) return 0;
-    const int n = std::min<int>(int(hwnd->text.size()), maxCount - 1);
-    std::memcpy(buffer, hwnd->text.data(), size_t(n));
-    buffer[n] = 0;
-    return n;
+    const LRESULT n = SendMessage(hwnd, WM_GETTEXT, WPARAM(maxCount), reinterpret_cast<LPARAM>(buffer));
+    buffer[maxCount - 1] = 0;
+    return int(std::clamp<LRESULT>(n, 0, maxCount - 1));
 }
 
 int GetWindowTextLength(HWND hwnd) {
-    return winapi_internal::IsLive(hwnd) ? int(hwnd->text.size()) : 0;
+    if (!winapi_internal::IsLive(hwnd)) return 0;
+    return int(std::max<LRESULT>(0, SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)));
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {

@@ -71,5 +71,9 @@ void DetachMenuBar(HWND hwnd);
 void DestroyDCsOf(HWND hwnd);
 QWidget* MenuBarWidget(HWND hwnd);   // the Qt menu bar of a top-level window, or null
 void KillTimersOf(HWND hwnd);
+// The text a window keeps for itself, past its window procedure (what DefWindowProc answers
+// for WM_GETTEXT and keeps for WM_SETTEXT).
+void StoreWindowText(HWND hwnd, const char* text);
+const std::string& StoredWindowText(HWND hwnd);
 
 }  // namespace winapi_internal

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/winapi/device_context.h"
@@ -321,6 +323,53 @@ TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
         c.run();
         EXPECT_TRUE(leak_check::NothingLost()) << c.name;
     }
+}
+
+// A window that keeps its own text, upper-cased, and answers for it itself.
+std::string ownText;
+LRESULT OwnTextProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_SETTEXT:
+        ownText = reinterpret_cast<const char*>(lParam);
+        for (char& c : ownText) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return TRUE;
+    case WM_GETTEXT: {
+        const int n = std::min(int(ownText.size()), int(wParam) - 1);
+        std::memcpy(reinterpret_cast<char*>(lParam), ownText.data(), size_t(n));
+        reinterpret_cast<char*>(lParam)[n] = 0;
+        return n;
+    }
+    case WM_GETTEXTLENGTH: return LRESULT(ownText.size());
+    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+TEST_F(WindowTest, WindowTextGoesThroughTheWindowProcedure) {
+    seen.clear();
+    ASSERT_TRUE(SetWindowText(top, "New title"));
+    EXPECT_TRUE(Contains(Messages(top), WM_SETTEXT));
+    char text[32];
+    EXPECT_EQ(GetWindowText(top, text, sizeof text), 9);
+    EXPECT_STREQ(text, "New title");
+    EXPECT_TRUE(Contains(Messages(top), WM_GETTEXT));
+    EXPECT_EQ(GetWindowTextLength(top), 9);
+    EXPECT_EQ(GetWindowText(top, text, 4), 3) << "cut to the buffer";
+    EXPECT_STREQ(text, "New");
+
+    WNDCLASS wc;
+    wc.lpfnWndProc = OwnTextProc;
+    wc.lpszClassName = "OwnTextWindow";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND own = CreateWindow("OwnTextWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, top, nullptr,
+                            nullptr, nullptr);
+    ASSERT_NE(own, nullptr);
+    SetWindowText(own, "abc");
+    EXPECT_EQ(ownText, "ABC");
+    EXPECT_EQ(GetWindowText(own, text, sizeof text), 3);
+    EXPECT_STREQ(text, "ABC");
+    EXPECT_EQ(GetWindowTextLength(own), 3);
+    DestroyWindow(own);
+    UnregisterClass("OwnTextWindow", nullptr);
 }
 
 TEST_F(WindowTest, EraseWithClassBrushFillsTheBackground) {
