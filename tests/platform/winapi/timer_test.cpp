@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/winapi/message_box.h"
+#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
 
 namespace {
@@ -79,6 +81,22 @@ TEST_F(TimerTest, RunsInsideAModalDialogLoop) {
     QTimer::singleShot(200, &dialog, &QDialog::accept);
     dialog.exec();
     EXPECT_GE(ticks, 3);
+}
+
+TEST_F(TimerTest, RunsInsideAMessageBoxShownBeforeAnyWindowExists) {
+    ClearModalHandlers();
+    id = SetTimer(nullptr, 0, 20, CountingProc);
+    int inBox = 0;
+    ExpectModal([&](ModalAccess& box) {
+        const int before = ticks;
+        box.Wait(200);
+        inBox = ticks - before;
+        box.Ok();
+    });
+    EXPECT_EQ(MessageBox(nullptr, "Endswitches not found !!!", "Error", MB_TASKMODAL | MB_ICONHAND),
+              IDOK);
+    EXPECT_GE(inBox, 3);
+    EXPECT_EQ(PendingModalHandlers(), 0);
 }
 
 TEST_F(TimerTest, KilledTimerStops) {
