@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <map>
 #include <vector>
@@ -492,6 +493,18 @@ TEST_F(FrameTest, MinimisedChildrenLieSideBySideAlongTheBottomAndComeBackInPlace
         EXPECT_EQ(kids[i]->GetClientRect(), inner[i]);
         EXPECT_TRUE(ClientWidgetOfWindow(kids[i]->GetHandle())->isVisible());
     }
+}
+
+TEST_F(FrameTest, TheMinimiseBoxMakesAnIconAndADoubleClickOnItRestores) {
+    const QRect place(250, 0, 250, 250);
+    TFrameWindow* child = NewDisplayChild(app->frame->GetClientWindow(), "Elevation", place);
+    kulmo_test::RunLoopFor(20);
+    QWidget* outer = WidgetOfWindow(child->GetHandle());
+    QTest::mouseClick(outer, Qt::LeftButton, {}, QPoint(place.width() - 11, 11));
+    ASSERT_TRUE(IsIconic(child->GetHandle()));
+    QTest::mouseDClick(outer, Qt::LeftButton, {}, QPoint(outer->width() / 2, 18));
+    EXPECT_FALSE(IsIconic(child->GetHandle()));
+    EXPECT_EQ(outer->geometry(), place);
 }
 
 TEST_F(FrameTest, MinimisedChildShowsItsOwnIconElseItsClassIconElseIconOne) {
