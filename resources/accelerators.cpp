@@ -9,10 +9,10 @@ namespace kulmo_resources {
 namespace {
 
 constexpr AcceleratorEntry Key(uint16_t virtualKey, uint8_t modifiers, uint16_t command) {
-  return {virtualKey, static_cast<uint8_t>(FVIRTKEY | modifiers), command};
+    return {virtualKey, static_cast<uint8_t>(FVIRTKEY | modifiers), command};
 }
 constexpr AcceleratorEntry Char(uint16_t character, uint8_t modifiers, uint16_t command) {
-  return {character, modifiers, command};
+    return {character, modifiers, command};
 }
 
 constexpr AcceleratorEntry kMainAccelerators[] = {

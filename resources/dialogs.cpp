@@ -9,50 +9,55 @@ constexpr uint32_t kChild = WS_CHILD | WS_VISIBLE;
 constexpr uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr DialogControlTemplate DefButton(const char* text, int id, int x, int y, int cx, int cy) {
-  return {"BUTTON", text, id, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, x, y, cx, cy};
+    return {"BUTTON", text, id, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, x, y, cx, cy};
 }
 constexpr DialogControlTemplate Button(const char* text, int id, int x, int y, int cx, int cy) {
-  return {"BUTTON", text, id, kChild | BS_PUSHBUTTON | WS_TABSTOP, x, y, cx, cy};
+    return {"BUTTON", text, id, kChild | BS_PUSHBUTTON | WS_TABSTOP, x, y, cx, cy};
 }
 constexpr DialogControlTemplate AutoCheck(const char* text, int id, int x, int y, int cx, int cy) {
-  return {"BUTTON", text, id, kChild | BS_AUTOCHECKBOX | WS_TABSTOP, x, y, cx, cy};
+    return {"BUTTON", text, id, kChild | BS_AUTOCHECKBOX | WS_TABSTOP, x, y, cx, cy};
 }
 // The first radio button of a group carries WS_GROUP.
 constexpr DialogControlTemplate AutoRadio(const char* text, int id, bool firstOfGroup, int x, int y,
                                           int cx, int cy) {
-  return {"BUTTON", text, id,
-          kChild | BS_AUTORADIOBUTTON | WS_TABSTOP | (firstOfGroup ? WS_GROUP : 0u), x, y, cx, cy};
+    return {"BUTTON", text,
+            id,       kChild | BS_AUTORADIOBUTTON | WS_TABSTOP | (firstOfGroup ? WS_GROUP : 0u),
+            x,        y,
+            cx,       cy};
 }
 constexpr DialogControlTemplate Edit(int id, int x, int y, int cx, int cy) {
-  return {"EDIT", "", id, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, x, y, cx, cy};
+    return {"EDIT", "", id, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, x, y, cx, cy};
 }
 constexpr DialogControlTemplate LText(const char* text, int id, int x, int y, int cx, int cy) {
-  return {"STATIC", text, id, kChild | SS_LEFT | WS_GROUP, x, y, cx, cy};
+    return {"STATIC", text, id, kChild | SS_LEFT | WS_GROUP, x, y, cx, cy};
 }
 constexpr DialogControlTemplate CText(const char* text, int id, int x, int y, int cx, int cy) {
-  return {"STATIC", text, id, kChild | SS_CENTER | WS_GROUP, x, y, cx, cy};
+    return {"STATIC", text, id, kChild | SS_CENTER | WS_GROUP, x, y, cx, cy};
 }
 constexpr DialogControlTemplate RText(const char* text, int id, int x, int y, int cx, int cy) {
-  return {"STATIC", text, id, kChild | SS_RIGHT | WS_GROUP, x, y, cx, cy};
+    return {"STATIC", text, id, kChild | SS_RIGHT | WS_GROUP, x, y, cx, cy};
 }
 constexpr DialogControlTemplate BlackFrame(int id, int x, int y, int cx, int cy) {
-  return {"STATIC", "", id, kChild | SS_BLACKFRAME, x, y, cx, cy};
+    return {"STATIC", "", id, kChild | SS_BLACKFRAME, x, y, cx, cy};
 }
 constexpr DialogControlTemplate Icon(const char* name, int id, int x, int y, int cx, int cy) {
-  return {"STATIC", name, id, kChild | SS_ICON, x, y, cx, cy};
+    return {"STATIC", name, id, kChild | SS_ICON, x, y, cx, cy};
 }
-constexpr DialogControlTemplate SortedList(int id, int x, int y, int cx, int cy, uint32_t extra = 0) {
-  return {"LISTBOX", "", id,
-          kChild | LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | extra,
-          x, y, cx, cy};
+constexpr DialogControlTemplate SortedList(int id, int x, int y, int cx, int cy,
+                                           uint32_t extra = 0) {
+    return {"LISTBOX", "",
+            id,        kChild | LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | extra,
+            x,         y,
+            cx,        cy};
 }
 constexpr DialogControlTemplate DropDownList(int id, int x, int y, int cx, int cy, uint32_t extra) {
-  return {"COMBOBOX", "", id, kChild | CBS_DROPDOWNLIST | WS_TABSTOP | extra, x, y, cx, cy};
+    return {"COMBOBOX", "", id, kChild | CBS_DROPDOWNLIST | WS_TABSTOP | extra, x, y, cx, cy};
 }
 
 constexpr int kNone = kNoControlId;
 
 // Manual control, set zero point and move zero point share one layout.
+// clang-format off
 constexpr DialogControlTemplate kJogControls[] = {
     DefButton("Close", 1, 111, 46, 50, 14),
     Edit(109, 122, 23, 16, 12),
@@ -282,6 +287,7 @@ const DialogTemplate kDialogs[] = {
      Count(kJogControls)},
 };
 
+// clang-format on
 }  // namespace
 
 std::span<const DialogTemplate> Dialogs() { return kDialogs; }

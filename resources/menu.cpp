@@ -8,12 +8,12 @@ namespace kulmo_resources {
 namespace {
 
 constexpr MenuItemTemplate Item(const char* text, int command, uint16_t flags = MF_STRING) {
-  return {text, command, flags, nullptr, 0};
+    return {text, command, flags, nullptr, 0};
 }
 constexpr MenuItemTemplate Separator() { return {nullptr, 0, MF_SEPARATOR, nullptr, 0}; }
 template <size_t N>
 constexpr MenuItemTemplate Popup(const char* text, const MenuItemTemplate (&items)[N]) {
-  return {text, 0, MF_POPUP, items, static_cast<int>(N)};
+    return {text, 0, MF_POPUP, items, static_cast<int>(N)};
 }
 
 constexpr MenuItemTemplate kImport[] = {
@@ -46,11 +46,8 @@ constexpr MenuItemTemplate kTracking[] = {
 };
 
 constexpr MenuItemTemplate kTools[] = {
-    Item("&Manual Control\tCtrl+M", 101),
-    Item("Move to &Position\tCtrl+P", 104),
-    Separator(),
-    Item("Set &Zeropoint\tCtrl+N", 102),
-    Item("Move Z&eropoint\tCtrl+V", 105),
+    Item("&Manual Control\tCtrl+M", 101), Item("Move to &Position\tCtrl+P", 104), Separator(),
+    Item("Set &Zeropoint\tCtrl+N", 102),  Item("Move Z&eropoint\tCtrl+V", 105),
 };
 
 constexpr MenuItemTemplate kSettings[] = {

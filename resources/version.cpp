@@ -14,12 +14,14 @@ constexpr VersionString kStrings[] = {
     {"OriginalFilename", "Kulmo"},
     {"ProductName", "Kulmo"},
     {"ProductVersion", "1.0"},
-    {"LegalCopyright", "Copyright (C) The Kulmo developers. Free to use for amateur satellite work."},
+    {"LegalCopyright",
+     "Copyright (C) The Kulmo developers. Free to use for amateur satellite work."},
 };
 
 constexpr VersionResource kVersion = {
-    {1, 0, 0, 0}, {1, 0, 0, 0}, 0u, 0x00010001u, 1u, 0x0407, 1252,
-    kStrings,     static_cast<int>(std::size(kStrings)),
+    {1, 0, 0, 0}, {1, 0, 0, 0}, 0u,
+    0x00010001u,  1u,           0x0407,
+    1252,         kStrings,     static_cast<int>(std::size(kStrings)),
 };
 
 }  // namespace

@@ -26,9 +26,7 @@ std::int16_t Wrap(int value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
-std::int16_t SlowStep() {
-    return Wrap(model.speed * 10);
-}
+std::int16_t SlowStep() { return Wrap(model.speed * 10); }
 
 void MoveUpward(std::int16_t& position, std::int16_t step, float maximum) {
     position = Wrap(position + step);
@@ -115,9 +113,7 @@ std::int16_t SETHORZPOS(std::int16_t position) {
     return 1;
 }
 
-void GETSCANVERSION(std::int8_t* buffer) {
-    std::memcpy(buffer, VersionText, sizeof VersionText);
-}
+void GETSCANVERSION(std::int8_t* buffer) { std::memcpy(buffer, VersionText, sizeof VersionText); }
 
 std::int16_t OPENCOM(std::int8_t /*port*/) { return PortNumber; }
 

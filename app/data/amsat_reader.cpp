@@ -29,8 +29,16 @@ void SetEpoch(double value, KeplerElements& elements) {
                                                                     : year);
 }
 
-enum class Field { Epoch, RightAscension, Inclination, Eccentricity, ArgumentOfPerigee,
-                   MeanAnomaly, MeanMotion, Decay };
+enum class Field {
+    Epoch,
+    RightAscension,
+    Inclination,
+    Eccentricity,
+    ArgumentOfPerigee,
+    MeanAnomaly,
+    MeanMotion,
+    Decay
+};
 
 struct Key {
     const char* text;
@@ -39,14 +47,10 @@ struct Key {
 };
 
 constexpr Key keys[] = {
-    {"Epoch time", 11, Field::Epoch},
-    {"RA", 11, Field::RightAscension},
-    {"Incl", 12, Field::Inclination},
-    {"Ecc", 13, Field::Eccentricity},
-    {"Arg", 15, Field::ArgumentOfPerigee},
-    {"Mean a", 13, Field::MeanAnomaly},
-    {"Mean m", 12, Field::MeanMotion},
-    {"Decay", 11, Field::Decay},
+    {"Epoch time", 11, Field::Epoch},      {"RA", 11, Field::RightAscension},
+    {"Incl", 12, Field::Inclination},      {"Ecc", 13, Field::Eccentricity},
+    {"Arg", 15, Field::ArgumentOfPerigee}, {"Mean a", 13, Field::MeanAnomaly},
+    {"Mean m", 12, Field::MeanMotion},     {"Decay", 11, Field::Decay},
 };
 
 // Takes the value of a keyed line into the set; other lines, and values that do not parse,
@@ -61,14 +65,30 @@ void TakeValue(const std::string& line, KeplerElements& elements) {
             return;
         }
         switch (key.field) {
-        case Field::Epoch: SetEpoch(value, elements); break;
-        case Field::RightAscension: elements.RightAscension = value; break;
-        case Field::Inclination: elements.Inclination = value; break;
-        case Field::Eccentricity: elements.Eccentricity = value; break;
-        case Field::ArgumentOfPerigee: elements.ArgumentOfPerigee = value; break;
-        case Field::MeanAnomaly: elements.MeanAnomaly = value; break;
-        case Field::MeanMotion: elements.MeanMotion = value; break;
-        case Field::Decay: elements.Decay = value; break;
+            case Field::Epoch:
+                SetEpoch(value, elements);
+                break;
+            case Field::RightAscension:
+                elements.RightAscension = value;
+                break;
+            case Field::Inclination:
+                elements.Inclination = value;
+                break;
+            case Field::Eccentricity:
+                elements.Eccentricity = value;
+                break;
+            case Field::ArgumentOfPerigee:
+                elements.ArgumentOfPerigee = value;
+                break;
+            case Field::MeanAnomaly:
+                elements.MeanAnomaly = value;
+                break;
+            case Field::MeanMotion:
+                elements.MeanMotion = value;
+                break;
+            case Field::Decay:
+                elements.Decay = value;
+                break;
         }
         return;
     }

@@ -40,8 +40,8 @@ std::string ResolvedTarget(const std::string& path) {
 int CreateTemporary(const std::string& folder, std::string& name) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + "/.kulmo-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter++) + ".tmp";
+        name = folder + "/.kulmo-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+               ".tmp";
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;

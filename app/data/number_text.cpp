@@ -1,12 +1,13 @@
 #include "app/data/number_text.h"
 
-#include <charconv>
+#include <locale.h>
+
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -17,13 +18,13 @@ locale_t CLocale() {
 
 // Uses the C locale on this thread for the lifetime of the object.
 class CLocaleScope {
-public:
+  public:
     CLocaleScope() : previous(uselocale(CLocale())) {}
     ~CLocaleScope() { uselocale(previous); }
     CLocaleScope(const CLocaleScope&) = delete;
     CLocaleScope& operator=(const CLocaleScope&) = delete;
 
-private:
+  private:
     locale_t previous;
 };
 
@@ -79,9 +80,7 @@ void AppendGeneral(std::string& out, double value, int digits) {
     }
 }
 
-void AppendInteger(std::string& out, long value) {
-    AppendChars(out, value);
-}
+void AppendInteger(std::string& out, long value) { AppendChars(out, value); }
 
 bool ScanReal(const char*& text, double& value) {
     char* end = nullptr;

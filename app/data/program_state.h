@@ -6,12 +6,12 @@
 #include "app/data/satellite_database.h"
 
 struct SiteSettingsRecord {
-    double Longitude;               // degrees
-    double Latitude;                // degrees
-    double Altitude;                // metres
-    std::int16_t UtcOffset;         // whole hours from the PC clock to UTC
-    std::int16_t UpdateInterval;    // units of 30 s
-    double MinElevation;            // degrees
+    double Longitude;             // degrees
+    double Latitude;              // degrees
+    double Altitude;              // metres
+    std::int16_t UtcOffset;       // whole hours from the PC clock to UTC
+    std::int16_t UpdateInterval;  // units of 30 s
+    double MinElevation;          // degrees
 };
 
 // The values the main-window set-up gives the site settings before the settings file is read.
@@ -22,7 +22,7 @@ struct RotatorSteps {
     std::int16_t Vertical;
 };
 
-inline constexpr std::size_t CurrentSatelliteNameSize = 20;    // 19 characters and the zero
+inline constexpr std::size_t CurrentSatelliteNameSize = 20;  // 19 characters and the zero
 inline constexpr std::size_t KeplerEditNameSize = MaxRecordNameLength + 1;
 
 // The one database object; it exists, closed, named "new.sdb" and empty, before main runs
@@ -31,7 +31,7 @@ extern Satellitendatenbank* const SatelliteDatabase;
 
 extern char CurrentSatelliteName[CurrentSatelliteNameSize];
 extern SiteSettingsRecord SiteSettings;
-extern std::int8_t RotatorPort;             // 0 = no rotator
+extern std::int8_t RotatorPort;  // 0 = no rotator
 extern std::int16_t MotorStatus;
 extern RotatorSteps LastRotatorPosition;
 extern RotatorSteps ZeroPoint;

@@ -21,17 +21,11 @@ struct StoredName {
 };
 
 // Byte order of unsigned 8-bit values, up to the terminator.
-int CompareNames(const char* left, const char* right) {
-    return std::strcmp(left, right);
-}
+int CompareNames(const char* left, const char* right) { return std::strcmp(left, right); }
 
-bool NameLess(const char* left, const char* right) {
-    return CompareNames(left, right) < 0;
-}
+bool NameLess(const char* left, const char* right) { return CompareNames(left, right) < 0; }
 
-bool NameEqual(const char* left, const char* right) {
-    return CompareNames(left, right) == 0;
-}
+bool NameEqual(const char* left, const char* right) { return CompareNames(left, right) == 0; }
 
 // Inserts record into the list starting at first: in front when its name is less than the
 // first name, else right after the last record whose successor's name is not less than it.
@@ -119,9 +113,7 @@ Satellitendatenbank::Satellitendatenbank()
       lastLocation(nullptr),
       lastSatellite(nullptr) {}
 
-Satellitendatenbank::~Satellitendatenbank() {
-    Clear();
-}
+Satellitendatenbank::~Satellitendatenbank() { Clear(); }
 
 void Satellitendatenbank::InsertSatellite(SatelliteRecord* record) {
     InsertInNameOrder(Satellites, lastSatellite, record);
@@ -140,10 +132,10 @@ void Satellitendatenbank::AddOrbitSatellite(const char* name, double meanAnomaly
                                             double ballisticCoefficient, double bstar,
                                             double epochDay, std::int16_t epochYear) {
     SatelliteRecord* record = NewSatellite(name);
-    record->Elements = new KeplerElements{meanAnomaly, rightAscension,       argumentOfPerigee,
-                                          inclination, eccentricity,         meanMotion,
-                                          decay,       ballisticCoefficient, bstar,
-                                          epochDay,    epochYear};
+    record->Elements = new KeplerElements{
+        meanAnomaly, rightAscension, argumentOfPerigee,    inclination, eccentricity,
+        meanMotion,  decay,          ballisticCoefficient, bstar,       epochDay,
+        epochYear};
     InsertSatellite(record);
 }
 

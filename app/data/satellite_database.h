@@ -10,17 +10,17 @@
 inline constexpr std::size_t MaxRecordNameLength = 14;
 
 struct KeplerElements {
-    double MeanAnomaly;             // degrees
-    double RightAscension;          // of the ascending node, degrees
-    double ArgumentOfPerigee;       // degrees
-    double Inclination;             // degrees
+    double MeanAnomaly;        // degrees
+    double RightAscension;     // of the ascending node, degrees
+    double ArgumentOfPerigee;  // degrees
+    double Inclination;        // degrees
     double Eccentricity;
-    double MeanMotion;              // revolutions per day
-    double Decay;                   // first time derivative of the mean motion
-    double BallisticCoefficient;    // second time derivative of the mean motion
-    double Bstar;                   // BSTAR drag term
-    double EpochDay;                // day of the year with its fraction
-    std::int16_t EpochYear;         // two-digit year
+    double MeanMotion;            // revolutions per day
+    double Decay;                 // first time derivative of the mean motion
+    double BallisticCoefficient;  // second time derivative of the mean motion
+    double Bstar;                 // BSTAR drag term
+    double EpochDay;              // day of the year with its fraction
+    std::int16_t EpochYear;       // two-digit year
 };
 
 struct SatelliteRecord {
@@ -34,14 +34,14 @@ struct SatelliteRecord {
 
 struct LocationRecord {
     char Name[MaxRecordNameLength + 1];
-    double Longitude;   // degrees
-    double Latitude;    // degrees
-    double Altitude;    // metres
+    double Longitude;  // degrees
+    double Latitude;   // degrees
+    double Altitude;   // metres
     LocationRecord* Next;
 };
 
 class Satellitendatenbank {
-public:
+  public:
     Satellitendatenbank();
     ~Satellitendatenbank();
     Satellitendatenbank(const Satellitendatenbank&) = delete;
@@ -79,12 +79,12 @@ public:
     // a file that cannot be opened changes nothing and gives false.
     bool Load(const char* fileName);
 
-    std::uint8_t Open;                  // 1 once a database was loaded, created or opened
-    std::string FileName;               // "new.sdb" when new
-    LocationRecord* Locations;          // first location in name order, or null
-    SatelliteRecord* Satellites;        // first satellite in name order, or null
+    std::uint8_t Open;            // 1 once a database was loaded, created or opened
+    std::string FileName;         // "new.sdb" when new
+    LocationRecord* Locations;    // first location in name order, or null
+    SatelliteRecord* Satellites;  // first satellite in name order, or null
 
-private:
+  private:
     // Last record of each list, so that adding in name order does not walk the whole list.
     LocationRecord* lastLocation;
     SatelliteRecord* lastSatellite;

@@ -27,10 +27,9 @@ std::string FormatDatabaseFile(const Satellitendatenbank& database) {
             // by a blank.
             const KeplerElements& e = *satellite->Elements;
             out += 'M';
-            for (const double value :
-                 {e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee, e.Inclination,
-                  e.Eccentricity, e.MeanMotion, e.Decay, e.BallisticCoefficient, e.Bstar,
-                  e.EpochDay}) {
+            for (const double value : {e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee,
+                                       e.Inclination, e.Eccentricity, e.MeanMotion, e.Decay,
+                                       e.BallisticCoefficient, e.Bstar, e.EpochDay}) {
                 out += ' ';
                 AppendGeneral(out, value, 10);
             }
@@ -60,7 +59,7 @@ std::string FormatDatabaseFile(const Satellitendatenbank& database) {
 // carriage return right before it is not part of the line. A last line without a line feed
 // still counts when it is not empty.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view text) : rest(text) {}
 
     bool Next(std::string_view& line) {
@@ -81,7 +80,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view rest;
 };
 
@@ -97,9 +96,7 @@ std::string NameOf(std::string_view line) {
     return name;
 }
 
-bool StartsSection(std::string_view line) {
-    return !line.empty() && line.front() == '[';
-}
+bool StartsSection(std::string_view line) { return !line.empty() && line.front() == '['; }
 
 // Scans count reals from text; numbers that cannot be read stay 0, as do all after them.
 // The text may hold zero bytes, which end the scan.

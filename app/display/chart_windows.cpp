@@ -27,8 +27,8 @@ ChartVersionSource SetChartVersionSource(ChartVersionSource source) {
 
 QCPAGEDESC* CreateChartPage(const char* pageName, HWND parent, HINSTANCE instance,
                             const char* title, QCPAGECALLBACK callback, const char* menuName,
-                            int backgroundIndex, int pageMode, DWORD style, int positionMode,
-                            int x, int y, int width, int height) {
+                            int backgroundIndex, int pageMode, DWORD style, int positionMode, int x,
+                            int y, int width, int height) {
     INITRTDLL(&ChartTopDescriptor);
     if (ChartTopDescriptor.initialised == 0) {
         if (!VersionSupported(VersionSource())) {
@@ -48,9 +48,9 @@ QCPAGEDESC* CreateChartPage(const char* pageName, HWND parent, HINSTANCE instanc
                     positionMode, x, y, width, height, callback);
 }
 
-QCGRAPHDESC* CreateChartGraph(QCPAGEDESC* page, QCGRAPHCALLBACK callback, double left,
-                              double top, double right, double bottom, int backgroundIndex,
-                              int frameIndex, int frameWidth) {
+QCGRAPHDESC* CreateChartGraph(QCPAGEDESC* page, QCGRAPHCALLBACK callback, double left, double top,
+                              double right, double bottom, int backgroundIndex, int frameIndex,
+                              int frameWidth) {
     return INITGRAPH(&ChartTopDescriptor, page, left, top, right, bottom, backgroundIndex,
                      frameIndex, frameWidth, callback);
 }
@@ -59,8 +59,10 @@ LRESULT PageFallbackProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_CREATE:
         case WM_SIZE:
-        case WM_COMMAND: return 0;
-        default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_COMMAND:
+            return 0;
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -158,9 +160,12 @@ LRESULT PAGEPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                        HIWORD(static_cast<uintptr_t>(lParam)));
             PageFallbackProc(hwnd, msg, wParam, lParam);
             return 0;
-        case WM_PAINT: return PaintPage(hwnd);
-        case WM_ERASEBKGND: return 1;
-        default: return PageFallbackProc(hwnd, msg, wParam, lParam);
+        case WM_PAINT:
+            return PaintPage(hwnd);
+        case WM_ERASEBKGND:
+            return 1;
+        default:
+            return PageFallbackProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -172,7 +177,8 @@ LRESULT GRAPHPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (graph) graph->ownDC = GetDC(hwnd);
             return DefWindowProc(hwnd, msg, wParam, lParam);
         }
-        case WM_PAINT: return PaintGraph(hwnd);
+        case WM_PAINT:
+            return PaintGraph(hwnd);
         case WM_ERASEBKGND: {
             if (QCGRAPHDESC* graph = QCGraphOfWindow(hwnd)) graph->fullRedraw = 1;
             return 1;

@@ -15,11 +15,11 @@ inline constexpr UINT ChartGraphClassStyle = 0x202B;
 
 QCPAGEDESC* CreateChartPage(const char* pageName, HWND parent, HINSTANCE instance,
                             const char* title, QCPAGECALLBACK callback, const char* menuName,
-                            int backgroundIndex, int pageMode, DWORD style, int positionMode,
-                            int x, int y, int width, int height);
-QCGRAPHDESC* CreateChartGraph(QCPAGEDESC* page, QCGRAPHCALLBACK callback, double left,
-                              double top, double right, double bottom, int backgroundIndex,
-                              int frameIndex, int frameWidth);
+                            int backgroundIndex, int pageMode, DWORD style, int positionMode, int x,
+                            int y, int width, int height);
+QCGRAPHDESC* CreateChartGraph(QCPAGEDESC* page, QCGRAPHCALLBACK callback, double left, double top,
+                              double right, double bottom, int backgroundIndex, int frameIndex,
+                              int frameWidth);
 
 extern "C" {
 LRESULT PAGEPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

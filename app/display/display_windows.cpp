@@ -35,8 +35,7 @@ void SetAttributes(TWindow& w, const Placement& at) {
 
 QCPAGEDESC* CreateDisplayPage(TFrameWindow& w, const char* pageName, QCPAGECALLBACK callback) {
     return CreateChartPage(pageName, w.GetHandle(), w.GetModule()->GetInstance(), "Simulator",
-                           callback, nullptr, GreyIndex, PageMode, DisplayPageStyle, 0, 0, 0, 0,
-                           0);
+                           callback, nullptr, GreyIndex, PageMode, DisplayPageStyle, 0, 0, 0, 0, 0);
 }
 
 QCGRAPHDESC* CreateDisplayGraph(QCPAGEDESC* page, QCGRAPHCALLBACK callback) {
@@ -118,14 +117,14 @@ void StatusPageCallback(QCPAGEDESC* page) {
 
 void BuildElevationMeter(QCGRAPHDESC* graph, HDC hdc) {
     ElevationDataSet = PrepareDial(graph, hdc, "HData1");
-    WRSETARCMETER(graph, ElevationDataSet, 0, 0.0, 90.0, 0.0, 0.8, 0.8, 0.8, 90, -180,
-                  BlackIndex, WhiteIndex, 0.3, 0.12, 22.5, 4, 4, 1, 1, 2, 1, 1, 0, 0.0, nullptr);
+    WRSETARCMETER(graph, ElevationDataSet, 0, 0.0, 90.0, 0.0, 0.8, 0.8, 0.8, 90, -180, BlackIndex,
+                  WhiteIndex, 0.3, 0.12, 22.5, 4, 4, 1, 1, 2, 1, 1, 0, 0.0, nullptr);
 }
 
 void BuildAzimutMeter(QCGRAPHDESC* graph, HDC hdc) {
     AzimutDataSet = PrepareDial(graph, hdc, "hData2");
-    WRSETARCMETER(graph, AzimutDataSet, 0, 0.0, 360.0, 0.0, 0.5, 0.5, 0.48, 90, 450, BlackIndex,
-                  -1, 0.08, 0.14, 45.0, 5, 0, 0, 1, 2, 1, 1, 0, 0.0, nullptr);
+    WRSETARCMETER(graph, AzimutDataSet, 0, 0.0, 360.0, 0.0, 0.5, 0.5, 0.48, 90, 450, BlackIndex, -1,
+                  0.08, 0.14, 45.0, 5, 0, 0, 1, 2, 1, 1, 0, 0.0, nullptr);
 }
 
 void BuildStatusLeds(QCGRAPHDESC* graph, HDC hdc) {

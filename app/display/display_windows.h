@@ -15,7 +15,7 @@ inline constexpr std::uint32_t DisplayWindowStyle = 0x54C20000u;
 inline constexpr std::uint32_t DisplayPageStyle = 0x54000000u;
 
 class AzimutWin : public TFrameWindow {
-public:
+  public:
     AzimutWin(TWindow* parent, const char* title);
     ~AzimutWin() override;
     void SetupWindow() override;
@@ -23,7 +23,7 @@ public:
 };
 
 class ElevWin : public TFrameWindow {
-public:
+  public:
     ElevWin(TWindow* parent, const char* title);
     ~ElevWin() override;
     void SetupWindow() override;
@@ -31,7 +31,7 @@ public:
 };
 
 class StatusWin : public TFrameWindow {
-public:
+  public:
     StatusWin(TWindow* parent, const char* title);
     ~StatusWin() override;
     void SetupWindow() override;

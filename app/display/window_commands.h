@@ -14,8 +14,7 @@
 void ToggleAzimutWindow(TWindow* client, DisplayWindowSlot<AzimutWin>& slot, TButtonGadget* button);
 void ToggleElevationWindow(TWindow* client, DisplayWindowSlot<ElevWin>& slot,
                            TButtonGadget* button);
-void ToggleStatusWindow(TWindow* client, DisplayWindowSlot<StatusWin>& slot,
-                        TButtonGadget* button);
+void ToggleStatusWindow(TWindow* client, DisplayWindowSlot<StatusWin>& slot, TButtonGadget* button);
 
 // The commands 3107, 112 and 113 on the program-wide DisplayWindowState and WindowButtons.
 void CmToggleAzimutWindow(TWindow* client);
@@ -24,9 +23,9 @@ void CmToggleStatusWindow(TWindow* client);
 
 // The enabler of the three Window commands: enabled exactly while a rotator is present.
 bool WindowCommandAvailable(int rotatorPort);
-void EnableWindowCommand(TCommandEnabler& ce);   // reads RotatorPort
+void EnableWindowCommand(TCommandEnabler& ce);  // reads RotatorPort
 
 // Check marks of the Window menu, in the order Elevation, Azimut, Status: checked exactly for
 // the shown windows.
 void SetWindowCheckMarks(HMENU menu, const DisplayWindowStates& states);
-void SetWindowCheckMarks(HMENU menu);            // on DisplayWindowState
+void SetWindowCheckMarks(HMENU menu);  // on DisplayWindowState

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "platform/classlib/module.h"
 #include "platform/classlib/dialog.h"
+#include "platform/classlib/module.h"
 
 // Reads the version resource of a module's file once; the texts it answers live as long as it.
 class ProjectRCVersion {
-public:
+  public:
     explicit ProjectRCVersion(TModule* module);
     virtual ~ProjectRCVersion();
     ProjectRCVersion(const ProjectRCVersion&) = delete;
@@ -22,14 +22,14 @@ public:
     // The translation as language * 65536 + code page; 0 without version data.
     DWORD Translation() const;
 
-private:
+  private:
     bool Query(const char* key, const char*& text) const;
     std::unique_ptr<unsigned char[]> data_;
     std::uint32_t* translation_ = nullptr;
 };
 
 class kulmoAboutDlg : public TDialog {
-public:
+  public:
     kulmoAboutDlg(TWindow* parent, TResId resId, TModule* module = nullptr);
     ~kulmoAboutDlg() override;
 

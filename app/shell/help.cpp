@@ -42,8 +42,8 @@ int ExtractHelpFile(TApplication*, HINSTANCE instance, const char* fileName) {
     return 0;
 }
 
-std::uint16_t ShowHelp(TApplication* application, HWND owner, const char* fileName,
-                       UINT command, DWORD data) {
+std::uint16_t ShowHelp(TApplication* application, HWND owner, const char* fileName, UINT command,
+                       DWORD data) {
     HINSTANCE instance = application != nullptr ? application->GetInstance() : GetProgramInstance();
     if (ExtractHelpFile(application, instance, fileName) == 0) return 0;
     // The engine reads the file where the search found it (the working or the help folder).

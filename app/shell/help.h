@@ -17,5 +17,5 @@ inline constexpr int kHelpResourceId = 1;
 int ExtractHelpFile(TApplication* application, HINSTANCE instance, const char* fileName);
 
 // 0 when the help file is not available, else the help engine's answer.
-std::uint16_t ShowHelp(TApplication* application, HWND owner, const char* fileName,
-                       UINT command, DWORD data);
+std::uint16_t ShowHelp(TApplication* application, HWND owner, const char* fileName, UINT command,
+                       DWORD data);

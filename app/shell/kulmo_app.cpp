@@ -13,8 +13,8 @@
 #include "app/shell/startup_window.h"
 #include "app/tracking/end_switch.h"
 #include "app/tracking/timer_routine.h"
-#include "app/tracking/tracking_commands.h"
 #include "app/tracking/track_schedule.h"
+#include "app/tracking/tracking_commands.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/gdi_objects.h"
@@ -71,8 +71,8 @@ HWND MainHandle(TApplication& app) {
 }
 
 void AddButton(TControlBar& bar, int command) {
-    bar.Insert(*new TButtonGadget(command, command, TButtonGadget::Command, false,
-                                  TButtonGadget::Up));
+    bar.Insert(
+        *new TButtonGadget(command, command, TButtonGadget::Command, false, TButtonGadget::Up));
 }
 
 void AddSeparator(TControlBar& bar, int pixels) { bar.Insert(*new TSeparatorGadget(pixels)); }
@@ -85,14 +85,10 @@ int AdjustShowCommand(int showCommand) {
 }
 
 DEFINE_RESPONSE_TABLE1(kulmoApp, TApplication)
-    EV_COMMAND(CM_FILE_NEW, CmFileNew),
-    EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
-    EV_COMMAND(CM_FILE_OPEN, CmFileOpen),
-    EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
-    EV_COMMAND(CM_FILE_SAVE, CmFileSave),
-    EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
-    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs),
-    EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
+EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
+    EV_COMMAND(CM_FILE_OPEN, CmFileOpen), EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
+    EV_COMMAND(CM_FILE_SAVE, CmFileSave), EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
+    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs), EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
     EV_COMMAND(CM_TRACKING_START, CmTrackingStart),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
@@ -102,12 +98,9 @@ DEFINE_RESPONSE_TABLE1(kulmoApp, TApplication)
     EV_COMMAND(CM_WINDOW_ELEVATION, CmToggleElevation),
     EV_COMMAND_ENABLE(CM_WINDOW_ELEVATION, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_STATUS, CmToggleStatus),
-    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand),
-    EV_COMMAND(CM_HELP_CONTENTS, CmContents),
+    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand), EV_COMMAND(CM_HELP_CONTENTS, CmContents),
     EV_COMMAND(CM_HELP_ON_HELP, CmHelpOnHelp),
-    EV_COMMAND(CM_ABOUT, CmAbout),
-    EV_WM_INITMENU,
-END_RESPONSE_TABLE;
+    EV_COMMAND(CM_ABOUT, CmAbout), EV_WM_INITMENU, END_RESPONSE_TABLE;
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
     FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
@@ -141,10 +134,12 @@ void kulmoApp::InitMainWindow() {
     frame->Attr.AccelTable = kAcceleratorsId;
     SetupSpeedBar(frame);
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0);
-    statusBar->Insert(*new TTextGadget(kStatusFieldPosition, TGadget::Recessed,
-                                       TTextGadget::Center, 18));
-    statusBar->Insert(*new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
-    statusBar->Insert(*new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
+    statusBar->Insert(
+        *new TTextGadget(kStatusFieldPosition, TGadget::Recessed, TTextGadget::Center, 18));
+    statusBar->Insert(
+        *new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
+    statusBar->Insert(
+        *new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
     FrameStatusBar = statusBar;
     frame->Insert(*statusBar, TDecoratedFrame::Bottom);
     SetMainWindow(frame);

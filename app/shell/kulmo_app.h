@@ -17,7 +17,7 @@ int AdjustShowCommand(int showCommand);
 extern UINT ProgramTimerId;
 
 class kulmoApp : public TApplication {
-public:
+  public:
     kulmoApp();
     ~kulmoApp() override;
 

@@ -47,6 +47,5 @@ SDIDecFrame::~SDIDecFrame() {
     DetachWindowButton(WindowButtons.Azimut);
     DetachWindowButton(WindowButtons.Elevation);
     DetachWindowButton(WindowButtons.Status);
-    if (FrameStatusBar != nullptr && FrameStatusBar->GetParentO() == this)
-        FrameStatusBar = nullptr;
+    if (FrameStatusBar != nullptr && FrameStatusBar->GetParentO() == this) FrameStatusBar = nullptr;
 }

@@ -9,20 +9,20 @@
 
 // The frame's client window: shows BITMAP 1 at (10, 10) and BITMAP 2 at (250, 10).
 class kulmoWindow : public TWindow {
-public:
+  public:
     kulmoWindow(TWindow* parent, const char* title, TModule* module = nullptr);
 
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
 
-private:
+  private:
     std::unique_ptr<TBitmap> picture1_;
     std::unique_ptr<TBitmap> picture2_;
 };
 
 // The decorated main frame. Without a client window it makes its own kulmoWindow.
 class SDIDecFrame : public TDecoratedFrame {
-public:
+  public:
     SDIDecFrame(TWindow* parent, const char* title, TWindow* clientWnd,
                 bool trackMenuSelection = false, TModule* module = nullptr);
     // The window buttons outlive the tool bar, and the timer no longer reaches the status bar.

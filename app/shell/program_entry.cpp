@@ -1,8 +1,7 @@
 // The program entry: the start-up window, then the application.
-#include "platform/classlib/owl_main.h"
-
 #include "app/shell/kulmo_app.h"
 #include "app/shell/startup_window.h"
+#include "platform/classlib/owl_main.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/resources.h"

@@ -33,7 +33,7 @@ std::string AsText(const std::string& bytes) {
 // Hands out pieces that end after a line feed or after PieceLength characters. A piece is
 // taken as a zero-terminated text, so a zero byte ends what is seen of it.
 class PieceReader {
-public:
+  public:
     explicit PieceReader(std::string_view text) : rest(text) {}
 
     bool Next(std::string& piece) {
@@ -49,7 +49,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view rest;
 };
 

@@ -31,7 +31,6 @@ void Startupwindow::Paint(TDC& dc, bool erase, TRect& rect) {
     if (StartupPicture != nullptr) {
         TMemoryDC memory(dc);
         memory.SelectObject(*StartupPicture);
-        dc.BitBlt(30, 50, StartupPicture->Width(), StartupPicture->Height(), memory, 0, 0,
-                  SRCCOPY);
+        dc.BitBlt(30, 50, StartupPicture->Width(), StartupPicture->Height(), memory, 0, 0, SRCCOPY);
     }
 }

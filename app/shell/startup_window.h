@@ -6,7 +6,7 @@
 class TBitmap;
 
 class Startupwindow : public TFrameWindow {
-public:
+  public:
     Startupwindow(TWindow* parent, const char* title);
     ~Startupwindow() override;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct Moment {
-    int16_t year = 0;  // four digits
+    int16_t year = 0;   // four digits
     int16_t month = 1;  // 1..12
     int16_t day = 1;    // 1..31
     int16_t hour = 0;

@@ -17,11 +17,10 @@ std::optional<OrbitFix> GeoSatellitePosition(double satelliteLongitude) {
 }
 
 std::optional<OrbitFix> OrbitSatellitePosition(const KeplerElements& e, const Moment& at) {
-    return Read(ORBITPOSITION(e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee,
-                              e.Inclination, e.Eccentricity, e.MeanMotion, e.Decay,
-                              e.BallisticCoefficient, e.Bstar, e.EpochYear, e.EpochDay, at.year,
-                              at.month, at.day, at.hour, at.minute, at.second,
-                              SiteSettings.Longitude, SiteSettings.Latitude,
+    return Read(ORBITPOSITION(e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee, e.Inclination,
+                              e.Eccentricity, e.MeanMotion, e.Decay, e.BallisticCoefficient,
+                              e.Bstar, e.EpochYear, e.EpochDay, at.year, at.month, at.day, at.hour,
+                              at.minute, at.second, SiteSettings.Longitude, SiteSettings.Latitude,
                               SiteSettings.Altitude, SiteSettings.UtcOffset));
 }
 

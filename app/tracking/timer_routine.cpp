@@ -76,7 +76,8 @@ void SearchRotator() {
 std::string PositionFieldText() {
     if (const TrackPoint* head = TrackSchedule.Head())
         return TrackingText(CurrentSatelliteName, head->Azimuth, head->Elevation);
-    if (SatelliteDatabase->Open) return DatabaseText(CurrentSatelliteName, SatelliteDatabase->FileName);
+    if (SatelliteDatabase->Open)
+        return DatabaseText(CurrentSatelliteName, SatelliteDatabase->FileName);
     return NoDatabaseText();
 }
 

@@ -2,9 +2,7 @@
 
 constinit TrackPointQueue TrackSchedule;
 
-TrackPointQueue::~TrackPointQueue() {
-    Clear();
-}
+TrackPointQueue::~TrackPointQueue() { Clear(); }
 
 bool TrackPointQueue::Append(std::uint8_t hour, std::uint8_t minute, std::uint8_t second,
                              double azimuth, double elevation) {
@@ -42,7 +40,7 @@ void TrackPointQueue::Clear() {
     }
 }
 
-bool EnqueueTrackPoint(std::uint8_t hour, std::uint8_t minute, std::uint8_t second,
-                       double azimuth, double elevation) {
+bool EnqueueTrackPoint(std::uint8_t hour, std::uint8_t minute, std::uint8_t second, double azimuth,
+                       double elevation) {
     return TrackSchedule.Append(hour, minute, second, azimuth, elevation);
 }

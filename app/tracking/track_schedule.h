@@ -6,15 +6,15 @@
 
 struct TrackPoint {
     std::uint8_t Minute;
-    std::uint8_t Hour;      // 0 to 23
+    std::uint8_t Hour;  // 0 to 23
     std::uint8_t Second;
-    double Azimuth;         // degrees
-    double Elevation;       // degrees
-    TrackPoint* Next;       // null at the tail
+    double Azimuth;    // degrees
+    double Elevation;  // degrees
+    TrackPoint* Next;  // null at the tail
 };
 
 class TrackPointQueue {
-public:
+  public:
     // Most points the count can hold.
     static constexpr std::int16_t MaxCount = INT16_MAX;
 
@@ -36,7 +36,7 @@ public:
 
     std::int16_t Count = 0;
 
-private:
+  private:
     TrackPoint* head = nullptr;
     TrackPoint* tail = nullptr;
 };
@@ -45,5 +45,5 @@ private:
 extern TrackPointQueue TrackSchedule;
 
 // Appends one point to TrackSchedule; false when it is full.
-bool EnqueueTrackPoint(std::uint8_t hour, std::uint8_t minute, std::uint8_t second,
-                       double azimuth, double elevation);
+bool EnqueueTrackPoint(std::uint8_t hour, std::uint8_t minute, std::uint8_t second, double azimuth,
+                       double elevation);

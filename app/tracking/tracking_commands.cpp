@@ -84,8 +84,7 @@ void BuildTrackSchedule(const KeplerElements& elements, Moment start) {
         if (!fix) return;
         if (!EnqueueTrackPoint(static_cast<uint8_t>(moment.hour),
                                static_cast<uint8_t>(moment.minute),
-                               static_cast<uint8_t>(moment.second), fix->Azimuth,
-                               fix->Elevation))
+                               static_cast<uint8_t>(moment.second), fix->Azimuth, fix->Elevation))
             return;
         if (fix->Elevation < SiteSettings.MinElevation) return;
     }

@@ -25,7 +25,9 @@ constexpr double kStopBeyondEnd = 4.0;
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // Pixels of a point size on the 96-dpi screen the kit was laid out for.
-int PixelsOfPoints(int points) { return std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0))); }
+int PixelsOfPoints(int points) {
+    return std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0)));
+}
 
 // Scale values of the major ticks, from the minimum up to the maximum.
 int MajorCount(const ArcMeter& m) {
@@ -79,12 +81,24 @@ QPen PenOf(const LineStyle& style) {
     QPen pen(ColourOfIndex(style.colour));
     pen.setWidthF(std::max(1, style.width));
     switch (style.penStyle) {
-        case 1: pen.setStyle(Qt::DashLine); break;
-        case 2: pen.setStyle(Qt::DotLine); break;
-        case 3: pen.setStyle(Qt::DashDotLine); break;
-        case 4: pen.setStyle(Qt::DashDotDotLine); break;
-        case 5: pen.setStyle(Qt::NoPen); break;
-        default: pen.setStyle(Qt::SolidLine); break;
+        case 1:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case 2:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case 3:
+            pen.setStyle(Qt::DashDotLine);
+            break;
+        case 4:
+            pen.setStyle(Qt::DashDotDotLine);
+            break;
+        case 5:
+            pen.setStyle(Qt::NoPen);
+            break;
+        default:
+            pen.setStyle(Qt::SolidLine);
+            break;
     }
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -119,8 +133,8 @@ double NeedleAngle(const ArcMeter& m, double value) {
 
 MeterGeometry GeometryOf(const ArcMeter& m, const QRectF& graph) {
     MeterGeometry g;
-    g.centre = QPointF(graph.left() + m.centreX * graph.width(),
-                       graph.top() + m.centreY * graph.height());
+    g.centre =
+        QPointF(graph.left() + m.centreX * graph.width(), graph.top() + m.centreY * graph.height());
     g.radius = std::max(0.0, m.size * graph.width() / 2.0);
     return g;
 }
@@ -140,10 +154,12 @@ TickRadii RadiiOf(const ArcMeter& m, const MeterGeometry& g, double labelHalf) {
     const double len = m.tickLength * 2 * g.radius;
     const double gap = std::max(2.0, 0.04 * g.radius);
     switch (m.tickPlacement) {
-        case kTicksOutside: return {g.radius, g.radius + len, g.radius + len + gap + labelHalf};
+        case kTicksOutside:
+            return {g.radius, g.radius + len, g.radius + len + gap + labelHalf};
         case kTicksAcross:
             return {g.radius - len / 2, g.radius + len / 2, g.radius + len / 2 + gap + labelHalf};
-        default: return {g.radius - len, g.radius, g.radius - len - gap - labelHalf};
+        default:
+            return {g.radius - len, g.radius, g.radius - len - gap - labelHalf};
     }
 }
 
@@ -152,7 +168,8 @@ double LabelHalf(const ArcMeter& m) {
     const QFontMetricsF fm(FontOf(m.text));
     double w = 0;
     for (int i = 0; i < MajorCount(m); ++i)
-        w = std::max(w, fm.horizontalAdvance(Number(m.scaleMin + i * m.majorStep, m.labelDecimals)));
+        w = std::max(w,
+                     fm.horizontalAdvance(Number(m.scaleMin + i * m.majorStep, m.labelDecimals)));
     const double h = fm.capHeight();
     return 0.5 * std::max(w, h) * 0.85 + 0.15 * std::min(w, h);
 }
@@ -197,7 +214,8 @@ std::vector<Tick> TicksOf(const ArcMeter& m) {
         if (v > m.scaleMax + 1e-9) break;
         // A full circle's maximum falls on its minimum, which keeps the label.
         const bool duplicate = full && i > 0 && std::fabs(v - m.scaleMax) < 1e-9;
-        ticks.push_back({v, ScaleAngle(m, v), true, duplicate ? QString() : Number(v, m.labelDecimals)});
+        ticks.push_back(
+            {v, ScaleAngle(m, v), true, duplicate ? QString() : Number(v, m.labelDecimals)});
         if (m.minorTicks <= 0 || m.majorStep <= 0) continue;
         const double step = m.majorStep / (m.minorTicks + 1);
         for (int k = 1; k <= m.minorTicks; ++k) {
@@ -320,8 +338,8 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
     auto plate = [&](const QPointF& centre, const QString& text) {
         const double w = fm.horizontalAdvance(text) + 4;
         // On whole pixels and without blending, so nothing beneath shows through its edge.
-        const QRect box = QRectF(centre.x() - w / 2, centre.y() - plateHeight / 2, w,
-                                 plateHeight).toRect();
+        const QRect box =
+            QRectF(centre.x() - w / 2, centre.y() - plateHeight / 2, w, plateHeight).toRect();
         p.setRenderHint(QPainter::Antialiasing, false);
         p.fillRect(box, ColourOfIndex(8));
         p.fillRect(box.adjusted(1, 1, -1, -1), ColourOfIndex(19));

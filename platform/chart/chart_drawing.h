@@ -45,9 +45,9 @@ struct ArcMeter {
     double scaleMax = 360.0;
     double centreX = 0.5;  // fractions of the graph's width and height from its top-left corner
     double centreY = 0.5;
-    double size = 0.5;        // twice the radius, as a fraction of the graph's width
-    double startAngle = 90;   // degrees counter-clockwise from the right, where scaleMax stands
-    double endAngle = 450;    // where scaleMin stands
+    double size = 0.5;       // twice the radius, as a fraction of the graph's width
+    double startAngle = 90;  // degrees counter-clockwise from the right, where scaleMax stands
+    double endAngle = 450;   // where scaleMin stands
     int needleColour = 0;
     int bandColour = -1;      // -1: no band
     double bandWidth = 0.0;   // fraction of the dial's size

@@ -17,7 +17,7 @@ namespace qc {
 
 // One drawable object of a graph, recorded when it is added and drawn on every paint.
 class GraphObject {
-public:
+  public:
     virtual ~GraphObject() = default;
     virtual void Paint(QPainter& p, const QRectF& graph) const = 0;
     // The device rectangle the object may draw into.

@@ -196,10 +196,12 @@ ErrorReportHook SetErrorReportHook(ErrorReportHook hook) {
 
 std::string ErrorText(int code) {
     switch (code) {
-        case QC_ERR_BAD_GRAPH: return "Chart error 65: a graph window has no page.";
+        case QC_ERR_BAD_GRAPH:
+            return "Chart error 65: a graph window has no page.";
         case QC_ERR_WINDOWS_VERSION:
             return "Chart error 66: this version of Windows is too old; 3.10 or later is needed.";
-        default: return "Chart error " + std::to_string(code) + ".";
+        default:
+            return "Chart error " + std::to_string(code) + ".";
     }
 }
 
@@ -243,8 +245,8 @@ int INITTOP(QCTOPDESC* top, WNDPROC pageProc, WNDPROC graphProc, UINT graphClass
 }
 
 QCPAGEDESC* INITPAGE(const char* name, HWND parent, const char* title, const char* /*menuName*/,
-                     int backgroundIndex, int pageMode, DWORD style, int positionMode, int x,
-                     int y, int width, int height, QCPAGECALLBACK callback) {
+                     int backgroundIndex, int pageMode, DWORD style, int positionMode, int x, int y,
+                     int width, int height, QCPAGECALLBACK callback) {
     QCTOPDESC* top = BoundTop();
     if (!top || !top->initialised || !name) return nullptr;
     for (QCPAGEDESC* p : K().pages)
@@ -270,8 +272,8 @@ QCPAGEDESC* INITPAGE(const char* name, HWND parent, const char* title, const cha
     if ((style & WS_CHILD) && parent)
         id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(page->pageNumber));
     K().pages.push_back(page);
-    HWND hwnd = CreateWindow(QC_PAGE_CLASS, title ? title : "", style, x, y, width, height,
-                             parent, id, top->instance, page);
+    HWND hwnd = CreateWindow(QC_PAGE_CLASS, title ? title : "", style, x, y, width, height, parent,
+                             id, top->instance, page);
     RECT client{};
     if (!hwnd || !GetClientRect(hwnd, &client) || client.bottom - client.top <= 0) {
         K().pages.erase(std::remove(K().pages.begin(), K().pages.end(), page), K().pages.end());
@@ -287,9 +289,9 @@ QCPAGEDESC* INITPAGE(const char* name, HWND parent, const char* title, const cha
     return IsLivePage(page) ? page : nullptr;
 }
 
-QCGRAPHDESC* INITGRAPH(QCTOPDESC* top, QCPAGEDESC* page, double left, double top_,
-                       double right, double bottom, int backgroundIndex, int frameIndex,
-                       int frameWidth, QCGRAPHCALLBACK callback) {
+QCGRAPHDESC* INITGRAPH(QCTOPDESC* top, QCPAGEDESC* page, double left, double top_, double right,
+                       double bottom, int backgroundIndex, int frameIndex, int frameWidth,
+                       QCGRAPHCALLBACK callback) {
     if (top) BindTop(top);
     if (!IsLivePage(page) || !IsWindow(page->pageWindow)) return nullptr;
     auto* graph = new QCGRAPHDESC{};
@@ -309,9 +311,9 @@ QCGRAPHDESC* INITGRAPH(QCTOPDESC* top, QCPAGEDESC* page, double left, double top
     GetClientRect(page->pageWindow, &client);
     const RECT r = PixelRectOf(graph, client.right, client.bottom);
     const auto id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(K().graphs.size()));
-    HWND hwnd = CreateWindow(QC_GRAPH_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                             r.left, r.top, r.right - r.left, r.bottom - r.top, page->pageWindow,
-                             id, BoundTop() ? BoundTop()->instance : nullptr, graph);
+    HWND hwnd = CreateWindow(QC_GRAPH_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, r.left,
+                             r.top, r.right - r.left, r.bottom - r.top, page->pageWindow, id,
+                             BoundTop() ? BoundTop()->instance : nullptr, graph);
     if (!hwnd) {
         K().graphs.erase(graph);
         delete graph;
@@ -400,8 +402,7 @@ void WGSETTEXTBYNAME(int colourIndex, const char* typeface, int points, int styl
     t.flags = styleFlags;
 }
 
-void WGSETLINESTYLE(QCGRAPHDESC* /*graph*/, HDC /*hdc*/, int penStyle, int width,
-                    int colourIndex) {
+void WGSETLINESTYLE(QCGRAPHDESC* /*graph*/, HDC /*hdc*/, int penStyle, int width, int colourIndex) {
     LineStyle& l = K().line;
     l.penStyle = penStyle;
     l.width = std::clamp(width, 0, 50);
@@ -413,7 +414,7 @@ COLORREF WGGETRGBCOLOR(int colourIndex) { return ColourRefOfIndex(colourIndex); 
 void WGTEXTNORM(QCGRAPHDESC* graph, HDC /*hdc*/, const char* text, double x, double y,
                 UINT alignment, int angleTenths) {
     class TextObject : public GraphObject {
-    public:
+      public:
         TextObject(QString t, double x, double y, UINT a, int angle, TextStyle s)
             : text_(std::move(t)), x_(x), y_(y), align_(a), angle_(angle), style_(std::move(s)) {}
         void Paint(QPainter& p, const QRectF& g) const override {
@@ -421,7 +422,7 @@ void WGTEXTNORM(QCGRAPHDESC* graph, HDC /*hdc*/, const char* text, double x, dou
                       style_, align_, angle_);
         }
 
-    private:
+      private:
         QString text_;
         double x_, y_;
         UINT align_;

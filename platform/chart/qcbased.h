@@ -15,14 +15,14 @@ using QCGRAPHCALLBACK = void (*)(QCGRAPHDESC* graph, HDC hdc);
 // The program's application descriptor; the program owns it, the kit reads and writes it.
 struct QCTOPDESC {
     HWND ownerWindow;
-    WORD initialised;       // INITTOP sets it to 1
+    WORD initialised;  // INITTOP sets it to 1
     HINSTANCE instance;
-    BYTE realSize;          // must be 8: the kit works in doubles
-    WORD abortFlag;         // set by ERRHDLR after a critical error
+    BYTE realSize;   // must be 8: the kit works in doubles
+    WORD abortFlag;  // set by ERRHDLR after a critical error
     WNDPROC pageProc;
     WNDPROC graphProc;
     UINT graphClassStyle;
-    WORD realTimeReady;     // set by the first INITRTDLL for this descriptor
+    WORD realTimeReady;  // set by the first INITRTDLL for this descriptor
 };
 
 // The kit's device descriptor; graph windows keep the last mouse position in it.
@@ -92,11 +92,11 @@ QCDEVDESC* GETDEVDESC();
 // Registers "PgWin" and "GrWin" and marks the descriptor initialised; 0 on failure.
 int INITTOP(QCTOPDESC* top, WNDPROC pageProc, WNDPROC graphProc, UINT graphClassStyle);
 QCPAGEDESC* INITPAGE(const char* name, HWND parent, const char* title, const char* menuName,
-                     int backgroundIndex, int pageMode, DWORD style, int positionMode, int x,
-                     int y, int width, int height, QCPAGECALLBACK callback);
-QCGRAPHDESC* INITGRAPH(QCTOPDESC* top, QCPAGEDESC* page, double left, double top_,
-                       double right, double bottom, int backgroundIndex, int frameIndex,
-                       int frameWidth, QCGRAPHCALLBACK callback);
+                     int backgroundIndex, int pageMode, DWORD style, int positionMode, int x, int y,
+                     int width, int height, QCPAGECALLBACK callback);
+QCGRAPHDESC* INITGRAPH(QCTOPDESC* top, QCPAGEDESC* page, double left, double top_, double right,
+                       double bottom, int backgroundIndex, int frameIndex, int frameWidth,
+                       QCGRAPHCALLBACK callback);
 void EXITAPPLICATION();
 void ERRHDLR(int code, int textKind, const char* text);
 int WGISPAGEDESCVALID(QCPAGEDESC* page);
@@ -109,7 +109,7 @@ void WGRAISEGRAPH(QCGRAPHDESC* graph, int style);
 void WGSETTEXTBYNAME(int colourIndex, const char* typeface, int points, int styleFlags);
 void WGSETLINESTYLE(QCGRAPHDESC* graph, HDC hdc, int penStyle, int width, int colourIndex);
 COLORREF WGGETRGBCOLOR(int colourIndex);
-void WGTEXTNORM(QCGRAPHDESC* graph, HDC hdc, const char* text, double x, double y,
-                UINT alignment, int angleTenths);
+void WGTEXTNORM(QCGRAPHDESC* graph, HDC hdc, const char* text, double x, double y, UINT alignment,
+                int angleTenths);
 
 }  // extern "C"

@@ -31,8 +31,8 @@ struct Lamp {
 };
 
 struct RealTime {
-    std::vector<DataSet> dataSets;       // handle = index + 1
-    std::vector<Lamp> lamps;             // handle = index + 1; a deleted lamp keeps its slot
+    std::vector<DataSet> dataSets;  // handle = index + 1
+    std::vector<Lamp> lamps;        // handle = index + 1; a deleted lamp keeps its slot
     bool hooksSet = false;
     ATOM lampClass = 0;
 };
@@ -94,7 +94,8 @@ LRESULT LampProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd, &ps);
             return 0;
         }
-        case WM_ERASEBKGND: return 1;
+        case WM_ERASEBKGND:
+            return 1;
         default:
             if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) return 0;
             return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -110,7 +111,8 @@ void EnsureHooks() {
 
 bool EnsureLampClass(HINSTANCE instance) {
     WNDCLASS existing{};
-    if (GetClassInfo(instance, kLampClass, &existing) || GetClassInfo(nullptr, kLampClass, &existing))
+    if (GetClassInfo(instance, kLampClass, &existing) ||
+        GetClassInfo(nullptr, kLampClass, &existing))
         return true;
     WNDCLASS wc{};
     wc.lpfnWndProc = LampProc;
@@ -121,7 +123,7 @@ bool EnsureLampClass(HINSTANCE instance) {
 }
 
 class MeterObject : public GraphObject {
-public:
+  public:
     MeterObject(ArcMeter meter, int dataSet, int channel, double initial)
         : meter_(std::move(meter)), dataSet_(dataSet), channel_(channel), initial_(initial) {}
     void Paint(QPainter& p, const QRectF& graph) const override {
@@ -130,11 +132,10 @@ public:
     QRectF Bounds(const QRectF& graph) const override { return MeterBounds(meter_, graph); }
     int DataSet() const override { return dataSet_; }
 
-private:
+  private:
     double Value() const {
         const auto* ds = DataSetOf(dataSet_);
-        if (!ds || !ds->updated || channel_ >= static_cast<int>(ds->values.size()))
-            return initial_;
+        if (!ds || !ds->updated || channel_ >= static_cast<int>(ds->values.size())) return initial_;
         return ds->values[channel_];
     }
     ArcMeter meter_;
@@ -175,16 +176,15 @@ int WRDEFINEDYNDATASET(const char* name, int channels, const char* units,
     return static_cast<int>(sets.size());
 }
 
-int WRSETARCMETER(QCGRAPHDESC* graph, int dataSet, int channel, double scaleMin,
-                  double scaleMax, double initialValue, double centreX, double centreY,
-                  double size, double startAngle, double endAngle, int needleColour,
-                  int bandColour, double bandWidth, double tickLength, double majorStep,
-                  int minorTicks, int tickPlacement, int labelDecimals, int showReadout,
-                  int readoutDecimals, int showArc, int showUnits, int /*alarmMarks*/,
-                  double /*alarmSize*/, const int* /*alarmColours*/) {
+int WRSETARCMETER(QCGRAPHDESC* graph, int dataSet, int channel, double scaleMin, double scaleMax,
+                  double initialValue, double centreX, double centreY, double size,
+                  double startAngle, double endAngle, int needleColour, int bandColour,
+                  double bandWidth, double tickLength, double majorStep, int minorTicks,
+                  int tickPlacement, int labelDecimals, int showReadout, int readoutDecimals,
+                  int showArc, int showUnits, int /*alarmMarks*/, double /*alarmSize*/,
+                  const int* /*alarmColours*/) {
     const DataSet* ds = DataSetOf(dataSet);
-    if (!IsLiveGraph(graph) || !ds || channel < 0 ||
-        channel >= static_cast<int>(ds->values.size()))
+    if (!IsLiveGraph(graph) || !ds || channel < 0 || channel >= static_cast<int>(ds->values.size()))
         return 0;
     ArcMeter m;
     m.scaleMin = scaleMin;
@@ -227,10 +227,10 @@ int WRSETLEDCONTROL(QCGRAPHDESC* graph, double x, double y, double size, COLORRE
     lamp.offColour = offColour;
     const RECT r = LampRect(lamp);
     const int handle = static_cast<int>(R().lamps.size() + 1);
-    HWND hwnd = CreateWindow(kLampClass, "", WS_CHILD | WS_VISIBLE, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, graph->graphWindow,
-                             reinterpret_cast<HMENU>(static_cast<uintptr_t>(handle)), instance,
-                             nullptr);
+    HWND hwnd =
+        CreateWindow(kLampClass, "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                     r.bottom - r.top, graph->graphWindow,
+                     reinterpret_cast<HMENU>(static_cast<uintptr_t>(handle)), instance, nullptr);
     if (!hwnd) return 0;
     lamp.window = hwnd;
     R().lamps.push_back(lamp);

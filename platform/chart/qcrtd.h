@@ -23,13 +23,13 @@ void KILLRTPAGE(int pageNumber);
 int WRDEFINEDYNDATASET(const char* name, int channels, const char* units,
                        const char* const* channelNames, int historyLength);
 // A dial bound to one channel of a data set; answers the meter's handle (0 on failure).
-int WRSETARCMETER(QCGRAPHDESC* graph, int dataSet, int channel, double scaleMin,
-                  double scaleMax, double initialValue, double centreX, double centreY,
-                  double size, double startAngle, double endAngle, int needleColour,
-                  int bandColour, double bandWidth, double tickLength, double majorStep,
-                  int minorTicks, int tickPlacement, int labelDecimals, int showReadout,
-                  int readoutDecimals, int showArc, int showUnits, int alarmMarks,
-                  double alarmSize, const int* alarmColours);
+int WRSETARCMETER(QCGRAPHDESC* graph, int dataSet, int channel, double scaleMin, double scaleMax,
+                  double initialValue, double centreX, double centreY, double size,
+                  double startAngle, double endAngle, int needleColour, int bandColour,
+                  double bandWidth, double tickLength, double majorStep, int minorTicks,
+                  int tickPlacement, int labelDecimals, int showReadout, int readoutDecimals,
+                  int showArc, int showUnits, int alarmMarks, double alarmSize,
+                  const int* alarmColours);
 // A lamp: a square child control centred at (x, y), size a fraction of the graph's width;
 // it starts off. Answers its handle (0 on failure).
 int WRSETLEDCONTROL(QCGRAPHDESC* graph, double x, double y, double size, COLORREF background,

@@ -14,7 +14,8 @@ TApplication*& Current() {
 }
 
 HWND TopLevelOf(HWND hwnd) {
-    while (hwnd && (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD) && GetParent(hwnd)) hwnd = GetParent(hwnd);
+    while (hwnd && (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD) && GetParent(hwnd))
+        hwnd = GetParent(hwnd);
     return hwnd;
 }
 
@@ -25,8 +26,7 @@ int TApplication::InitialCmdShow = SW_SHOWNORMAL;
 TApplication* GetApplicationObject() { return Current(); }
 
 DEFINE_RESPONSE_TABLE1(TApplication, TEventHandler)
-    EV_COMMAND(CM_EXIT, CmExit),
-END_RESPONSE_TABLE;
+EV_COMMAND(CM_EXIT, CmExit), END_RESPONSE_TABLE;
 
 TApplication::TApplication(const char* name)
     : TModule(nullptr), nCmdShow(InitialCmdShow), name_(name ? name : "") {

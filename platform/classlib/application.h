@@ -10,12 +10,12 @@
 
 class TFrameWindow;
 
-constexpr UINT CM_EXIT = 24310;   // closes the main window (handled by TApplication)
+constexpr UINT CM_EXIT = 24310;  // closes the main window (handled by TApplication)
 
 class TApplication : public TModule, public TEventHandler {
-public:
+  public:
     explicit TApplication(const char* name = nullptr);
-    ~TApplication() override;   // deletes the main window object
+    ~TApplication() override;  // deletes the main window object
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
@@ -26,24 +26,24 @@ public:
     virtual int Run();
     // InitMainWindow, then creates the main window and shows it with nCmdShow.
     virtual void InitInstance();
-    virtual void InitMainWindow();   // default: a plain frame titled with the name
+    virtual void InitMainWindow();  // default: a plain frame titled with the name
     virtual int TermInstance(int status) { return status; }
 
-    virtual bool CanClose();                // the main window's CanClose
-    virtual bool ProcessAppMsg(MSG& msg);   // the main window's PreProcessMsg (accelerators)
-    virtual bool IdleAction(long idleCount);   // the main window's IdleAction
+    virtual bool CanClose();                  // the main window's CanClose
+    virtual bool ProcessAppMsg(MSG& msg);     // the main window's PreProcessMsg (accelerators)
+    virtual bool IdleAction(long idleCount);  // the main window's IdleAction
 
     TFrameWindow* GetMainWindow() const { return mainWindow_; }
-    TFrameWindow* SetMainWindow(TFrameWindow* window);   // owned from now on; answers the old
+    TFrameWindow* SetMainWindow(TFrameWindow* window);  // owned from now on; answers the old
 
-    int nCmdShow;                            // how the main window is first shown
-    static int InitialCmdShow;               // what nCmdShow starts with (SW_SHOWNORMAL)
+    int nCmdShow;               // how the main window is first shown
+    static int InitialCmdShow;  // what nCmdShow starts with (SW_SHOWNORMAL)
 
     void CmExit();
 
     DECLARE_RESPONSE_TABLE(TApplication);
 
-private:
+  private:
     std::string name_;
     TFrameWindow* mainWindow_ = nullptr;
     long idleCount_ = 0;

@@ -9,7 +9,7 @@
 namespace {
 
 class TButtonGadgetEnabler : public TCommandEnabler {
-public:
+  public:
     TButtonGadgetEnabler(TButtonGadget& button, HWND receiver)
         : TCommandEnabler(UINT(button.GetId()), receiver), button_(button) {}
     void Enable(bool enable) override {
@@ -18,12 +18,12 @@ public:
     }
     void SetCheck(int state) override {
         TCommandEnabler::SetCheck(state);
-        button_.SetButtonState(state == Checked ? TButtonGadget::Down
+        button_.SetButtonState(state == Checked         ? TButtonGadget::Down
                                : state == Indeterminate ? TButtonGadget::Indeterminate
                                                         : TButtonGadget::Up);
     }
 
-private:
+  private:
     TButtonGadget& button_;
 };
 
@@ -46,7 +46,7 @@ const TBitmap* TButtonGadget::Picture() {
         try {
             picture_ = std::make_unique<TBitmap>(*module, picId_);
         } catch (const TXOwl&) {
-            picture_.reset();   // a button without its picture is drawn blank
+            picture_.reset();  // a button without its picture is drawn blank
         }
     }
     return picture_ && picture_->GetHandle() ? picture_.get() : nullptr;
@@ -105,8 +105,10 @@ void TButtonGadget::LButtonUp(UINT, const TPoint& point) {
     TGadgetWindow* w = GetGadgetWindow();
     const bool inside = GetBounds().Contains(point);
     if (inside && GetEnabled()) {
-        if (type_ == NonExclusive) state_ = state_ == Down ? Up : Down;
-        else if (type_ == Exclusive) state_ = Down;
+        if (type_ == NonExclusive)
+            state_ = state_ == Down ? Up : Down;
+        else if (type_ == Exclusive)
+            state_ = Down;
     }
     Invalidate();
     if (!w) return;
@@ -127,7 +129,8 @@ void TButtonGadget::Paint(TDC& dc) {
         TBrush light(RGB(224, 224, 224));
         dc.FillRect(TRect(b.left + 2, b.top + 2, b.right - 2, b.bottom - 2), light);
     }
-    TBrush black(RGB(0, 0, 0)), shadow(GetSysColor(COLOR_BTNSHADOW)), hi(GetSysColor(COLOR_BTNHIGHLIGHT));
+    TBrush black(RGB(0, 0, 0)), shadow(GetSysColor(COLOR_BTNSHADOW)),
+        hi(GetSysColor(COLOR_BTNHIGHLIGHT));
     dc.FillRect(TRect(b.left, b.top, b.right, b.top + 1), sunk ? black : hi);
     dc.FillRect(TRect(b.left, b.top, b.left + 1, b.bottom), sunk ? black : hi);
     dc.FillRect(TRect(b.left, b.bottom - 1, b.right, b.bottom), sunk ? hi : black);

@@ -12,7 +12,7 @@
 class TBitmap;
 
 class TButtonGadget : public TGadget {
-public:
+  public:
     enum TType { Command, Exclusive, NonExclusive };
     enum TState { Up, Down, Indeterminate };
 
@@ -34,12 +34,12 @@ public:
     void LButtonUp(UINT modKeys, const TPoint& point) override;
     void Paint(TDC& dc) override;
 
-private:
+  private:
     const TBitmap* Picture();
     TResId picId_;
     TType type_;
     TState state_;
-    bool pressed_ = false;   // held down by the mouse
+    bool pressed_ = false;  // held down by the mouse
     std::unique_ptr<TBitmap> picture_;
     std::unique_ptr<TBitmap> grayed_;
     bool pictureTried_ = false;

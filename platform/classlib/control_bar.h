@@ -6,7 +6,7 @@
 class TDecoratedFrame;
 
 class TControlBar : public TGadgetWindow {
-public:
+  public:
     TControlBar(TWindow* parent = nullptr, TTileDirection direction = Horizontal,
                 TFont* font = nullptr, TModule* module = nullptr);
 };

@@ -11,9 +11,15 @@ void Remember(HGDIOBJ& slot, HGDIOBJ old) {
 
 TDC::~TDC() { RestoreObjects(); }
 
-void TDC::SelectObject(const TPen& pen) { Remember(oldPen_, ::SelectObject(hdc_, pen.GetHandle())); }
-void TDC::SelectObject(const TBrush& brush) { Remember(oldBrush_, ::SelectObject(hdc_, brush.GetHandle())); }
-void TDC::SelectObject(const TFont& font) { Remember(oldFont_, ::SelectObject(hdc_, font.GetHandle())); }
+void TDC::SelectObject(const TPen& pen) {
+    Remember(oldPen_, ::SelectObject(hdc_, pen.GetHandle()));
+}
+void TDC::SelectObject(const TBrush& brush) {
+    Remember(oldBrush_, ::SelectObject(hdc_, brush.GetHandle()));
+}
+void TDC::SelectObject(const TFont& font) {
+    Remember(oldFont_, ::SelectObject(hdc_, font.GetHandle()));
+}
 void TDC::SelectObject(const TBitmap& bitmap) {
     if (bitmap.GetHandle()) Remember(oldBitmap_, ::SelectObject(hdc_, bitmap.GetHandle()));
 }

@@ -7,9 +7,9 @@
 #include "platform/winapi/drawing.h"
 
 class TDC {
-public:
+  public:
     explicit TDC(HDC hdc) : hdc_(hdc) {}
-    virtual ~TDC();   // puts back the objects selected through this object
+    virtual ~TDC();  // puts back the objects selected through this object
     TDC(const TDC&) = delete;
     TDC& operator=(const TDC&) = delete;
 
@@ -50,11 +50,11 @@ public:
         return BitBlt(dest.left, dest.top, dest.Width(), dest.Height(), source, src.x, src.y, rop);
     }
 
-protected:
+  protected:
     TDC() = default;
     HDC hdc_ = nullptr;
 
-private:
+  private:
     HGDIOBJ oldPen_ = nullptr;
     HGDIOBJ oldBrush_ = nullptr;
     HGDIOBJ oldFont_ = nullptr;
@@ -63,28 +63,28 @@ private:
 
 // The context of one WM_PAINT (BeginPaint .. EndPaint).
 class TPaintDC : public TDC {
-public:
+  public:
     explicit TPaintDC(HWND hwnd);
     ~TPaintDC() override;
     PAINTSTRUCT Ps;
 
-private:
+  private:
     HWND hwnd_;
 };
 
 // The client area of a window (GetDC .. ReleaseDC).
 class TClientDC : public TDC {
-public:
+  public:
     explicit TClientDC(HWND hwnd);
     ~TClientDC() override;
 
-private:
+  private:
     HWND hwnd_;
 };
 
 // A memory context for copying bitmaps.
 class TMemoryDC : public TDC {
-public:
+  public:
     TMemoryDC();
     explicit TMemoryDC(const TDC& compatible);
     ~TMemoryDC() override;

@@ -51,10 +51,14 @@ void TDecoratedFrame::EvMenuSelect(UINT item, UINT flags, HMENU menu) {
         DefaultProcessing();
         return;
     }
-    if (flags == 0xFFFF && !menu) ClearHint();
-    else if (flags & MF_POPUP) ShowHint(PopupHintId(GetSubMenu(menu, int(item))));
-    else if (flags & MF_SEPARATOR) ShowHint(-1);
-    else ShowHint(int(item));
+    if (flags == 0xFFFF && !menu)
+        ClearHint();
+    else if (flags & MF_POPUP)
+        ShowHint(PopupHintId(GetSubMenu(menu, int(item))));
+    else if (flags & MF_SEPARATOR)
+        ShowHint(-1);
+    else
+        ShowHint(int(item));
 }
 
 void TDecoratedFrame::EvExitMenuLoop() {
@@ -77,31 +81,32 @@ void TDecoratedFrame::LayoutClient() {
     for (const Decoration& d : decorations_) {
         if (!d.window->GetHandle()) continue;
         switch (d.location) {
-        case Top: {
-            const int h = heightOf(d.window);
-            d.window->MoveWindow(left, top, right - left, h, true);
-            top += h;
-            break;
-        }
-        case Bottom: {
-            const int h = heightOf(d.window);
-            bottom -= h;
-            d.window->MoveWindow(left, bottom, right - left, h, true);
-            break;
-        }
-        case Left: {
-            const int w = widthOf(d.window);
-            d.window->MoveWindow(left, top, w, bottom - top, true);
-            left += w;
-            break;
-        }
-        case Right: {
-            const int w = widthOf(d.window);
-            right -= w;
-            d.window->MoveWindow(right, top, w, bottom - top, true);
-            break;
-        }
-        case None: break;
+            case Top: {
+                const int h = heightOf(d.window);
+                d.window->MoveWindow(left, top, right - left, h, true);
+                top += h;
+                break;
+            }
+            case Bottom: {
+                const int h = heightOf(d.window);
+                bottom -= h;
+                d.window->MoveWindow(left, bottom, right - left, h, true);
+                break;
+            }
+            case Left: {
+                const int w = widthOf(d.window);
+                d.window->MoveWindow(left, top, w, bottom - top, true);
+                left += w;
+                break;
+            }
+            case Right: {
+                const int w = widthOf(d.window);
+                right -= w;
+                d.window->MoveWindow(right, top, w, bottom - top, true);
+                break;
+            }
+            case None:
+                break;
         }
     }
     TWindow* client = GetClientWindow();

@@ -11,7 +11,7 @@
 class TStatusBar;
 
 class TDecoratedFrame : public TFrameWindow {
-public:
+  public:
     enum TLocation { None, Top, Bottom, Left, Right };
 
     TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd,
@@ -19,22 +19,25 @@ public:
 
     // Places a decoration (its window is created with the frame's). The frame owns it.
     void Insert(TWindow& decoration, TLocation location = Top);
-    TStatusBar* GetStatusBar() const;   // the first status bar inserted, or null
+    TStatusBar* GetStatusBar() const;  // the first status bar inserted, or null
 
     // Shows the hint of a command (its string resource) over the status bar; -1 or an id
     // without a string: an empty hint. ClearHint brings the fields back.
     void ShowHint(int id);
     void ClearHint();
-    int GetShownHint() const { return shownHint_; }   // -2 when no hint is shown
+    int GetShownHint() const { return shownHint_; }  // -2 when no hint is shown
 
     void EvMenuSelect(UINT item, UINT flags, HMENU menu) override;
     void EvExitMenuLoop() override;
 
-protected:
+  protected:
     void LayoutClient() override;
 
-private:
-    struct Decoration { TWindow* window; TLocation location; };
+  private:
+    struct Decoration {
+        TWindow* window;
+        TLocation location;
+    };
     std::vector<Decoration> decorations_;
     bool track_;
     int shownHint_ = -2;

@@ -84,7 +84,8 @@ LRESULT TDialog::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             EvClose();
             return 0;
-        default: return TWindow::WindowProc(msg, wParam, lParam);
+        default:
+            return TWindow::WindowProc(msg, wParam, lParam);
     }
 }
 
@@ -92,8 +93,10 @@ LRESULT TDialog::EvCommand(UINT id, HWND, UINT notifyCode) {
     if (DispatchNotify(id, notifyCode)) return 0;
     if (notifyCode == BN_CLICKED && DispatchCommand(id)) return 0;
     if (notifyCode == BN_CLICKED) {
-        if (id == IDOK) CmOk();
-        else if (id == IDCANCEL) CmCancel();
+        if (id == IDOK)
+            CmOk();
+        else if (id == IDCANCEL)
+            CmCancel();
     }
     return 0;
 }
@@ -242,8 +245,8 @@ int TListBox::AddString(const char* text) const {
 }
 
 int TListBox::InsertString(const char* text, int index) const {
-    return int(SendMessage(LIST_MESSAGE(LB_INSERTSTRING, CB_INSERTSTRING), WPARAM(index),
-                           LPARAM(text)));
+    return int(
+        SendMessage(LIST_MESSAGE(LB_INSERTSTRING, CB_INSERTSTRING), WPARAM(index), LPARAM(text)));
 }
 
 int TListBox::DeleteString(int index) const {
@@ -281,13 +284,13 @@ std::string TListBox::GetString(int index) const {
 }
 
 int TListBox::FindString(const char* text, int startAfter) const {
-    return int(SendMessage(LIST_MESSAGE(LB_FINDSTRING, CB_FINDSTRING), WPARAM(startAfter),
-                           LPARAM(text)));
+    return int(
+        SendMessage(LIST_MESSAGE(LB_FINDSTRING, CB_FINDSTRING), WPARAM(startAfter), LPARAM(text)));
 }
 
 int TListBox::FindExactString(const char* text, int startAfter) const {
-    return int(SendMessage(LIST_MESSAGE(LB_FINDSTRINGEXACT, CB_FINDSTRINGEXACT),
-                           WPARAM(startAfter), LPARAM(text)));
+    return int(SendMessage(LIST_MESSAGE(LB_FINDSTRINGEXACT, CB_FINDSTRINGEXACT), WPARAM(startAfter),
+                           LPARAM(text)));
 }
 
 int TListBox::SetSelString(const char* text, int startAfter) const {

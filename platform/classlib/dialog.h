@@ -40,7 +40,7 @@
 class TControl;
 
 class TDialog : public TWindow {
-public:
+  public:
     // module null: the program's module.
     TDialog(TWindow* parent, TResId resId, TModule* module = nullptr);
     ~TDialog() override;
@@ -61,8 +61,8 @@ public:
     // Ends the dialog with retVal (a modal one returns it from Execute).
     void Destroy(int retVal = IDCANCEL) override;
 
-    virtual void CmOk();       // CloseWindow(IDOK)
-    virtual void CmCancel();   // Destroy(IDCANCEL)
+    virtual void CmOk();      // CloseWindow(IDOK)
+    virtual void CmCancel();  // Destroy(IDCANCEL)
 
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     LRESULT EvCommand(UINT id, HWND control, UINT notifyCode) override;
@@ -80,10 +80,10 @@ public:
     void ShowDlgItem(int id, bool show) const;
     void EnableDlgItem(int id, bool enable) const;
 
-protected:
-    HWND PerformCreate() override;   // a modeless dialog
+  protected:
+    HWND PerformCreate() override;  // a modeless dialog
 
-private:
+  private:
     friend class TControl;
     static BOOL DialogProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void Adopt(TControl* control);
@@ -92,13 +92,13 @@ private:
     TResId resId_;
     bool modal_ = false;
     bool setUp_ = false;
-    std::vector<TControl*> controls_;   // owned
+    std::vector<TControl*> controls_;  // owned
 };
 
 // A control of a dialog, reached by its id. Made with new, before or during the dialog's
 // set-up (or later); the dialog deletes it.
 class TControl {
-public:
+  public:
     TControl(TDialog* parent, int resourceId);
     virtual ~TControl();
     TControl(const TControl&) = delete;
@@ -106,7 +106,7 @@ public:
 
     int GetId() const { return id_; }
     TDialog* GetParentO() const { return parent_; }
-    HWND GetHandle() const;          // null until the dialog's window exists
+    HWND GetHandle() const;  // null until the dialog's window exists
     LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
     void Show(bool show) const;
     void Enable(bool enable) const;
@@ -116,7 +116,7 @@ public:
     // Called once the control exists.
     virtual void SetupControl() {}
 
-protected:
+  protected:
     friend class TDialog;
     TDialog* parent_;
     int id_;
@@ -124,37 +124,37 @@ protected:
 
 // Static text. textLimit counts the terminating zero (0: no limit).
 class TStatic : public TControl {
-public:
+  public:
     TStatic(TDialog* parent, int resourceId, UINT textLimit = 0);
-    int GetText(char* buffer, int maxChars) const;   // answers the length copied
+    int GetText(char* buffer, int maxChars) const;  // answers the length copied
     std::string GetText() const;
     int GetTextLen() const;
-    void SetText(const char* text) const;            // cut to the text limit
+    void SetText(const char* text) const;  // cut to the text limit
     void Clear() const { SetText(""); }
     UINT GetTextLimit() const { return textLimit_; }
 
-protected:
+  protected:
     UINT textLimit_;
 };
 
 // An edit field; the text limit holds the user's typing too.
 class TEdit : public TStatic {
-public:
+  public:
     TEdit(TDialog* parent, int resourceId, UINT textLimit = 0);
     void SetupControl() override;
     void LimitText(UINT textLimit);
 };
 
 class TButton : public TControl {
-public:
+  public:
     TButton(TDialog* parent, int resourceId) : TControl(parent, resourceId) {}
-    void Click() const;   // as the user presses it
+    void Click() const;  // as the user presses it
 };
 
 class TCheckBox : public TButton {
-public:
+  public:
     TCheckBox(TDialog* parent, int resourceId) : TButton(parent, resourceId) {}
-    UINT GetCheck() const;   // BF_CHECKED or BF_UNCHECKED
+    UINT GetCheck() const;  // BF_CHECKED or BF_UNCHECKED
     void SetCheck(UINT check) const;
     void Check() const { SetCheck(BF_CHECKED); }
     void Uncheck() const { SetCheck(BF_UNCHECKED); }
@@ -164,42 +164,42 @@ public:
 };
 
 class TRadioButton : public TCheckBox {
-public:
+  public:
     TRadioButton(TDialog* parent, int resourceId) : TCheckBox(parent, resourceId) {}
 };
 
 // A list box. Indexes count from 0; -1 (LB_ERR) means none.
 class TListBox : public TControl {
-public:
+  public:
     TListBox(TDialog* parent, int resourceId) : TControl(parent, resourceId) {}
-    int AddString(const char* text) const;          // in its sorted place when sorting
+    int AddString(const char* text) const;  // in its sorted place when sorting
     int InsertString(const char* text, int index) const;
     int DeleteString(int index) const;
     void ClearList() const;
     int GetCount() const;
     int GetSelIndex() const;
-    int SetSelIndex(int index) const;               // -1 clears the selection
+    int SetSelIndex(int index) const;  // -1 clears the selection
     int GetStringLen(int index) const;
-    int GetString(char* buffer, int index) const;   // buffer of GetStringLen + 1 bytes
+    int GetString(char* buffer, int index) const;  // buffer of GetStringLen + 1 bytes
     std::string GetString(int index) const;
     // First item from startAfter + 1 on (wrapping) that begins with text, letter case ignored.
     int FindString(const char* text, int startAfter = -1) const;
     int FindExactString(const char* text, int startAfter = -1) const;
-    int SetSelString(const char* text, int startAfter = -1) const;   // selects FindString's item
+    int SetSelString(const char* text, int startAfter = -1) const;  // selects FindString's item
 
-protected:
+  protected:
     bool combo_ = false;
 };
 
 // A combo box: the list box operations on its list, and the text of its selection field.
 class TComboBox : public TListBox {
-public:
+  public:
     TComboBox(TDialog* parent, int resourceId, UINT textLimit = 0);
     void SetupControl() override;
     int GetText(char* buffer, int maxChars) const;
     std::string GetText() const;
     void SetText(const char* text) const;
 
-private:
+  private:
     UINT textLimit_;
 };

@@ -69,7 +69,9 @@ void TOpenSaveDialog::TData::SetFilter(const char* filter) {
 
 TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, const char* title, bool save,
                                  TModule* module)
-    : TDialog(parent, TResId(), module), Data(data), title_(title != nullptr ? title : ""),
+    : TDialog(parent, TResId(), module),
+      Data(data),
+      title_(title != nullptr ? title : ""),
       save_(save) {}
 
 int TOpenSaveDialog::Execute() {

@@ -15,7 +15,7 @@
 #include "platform/winapi/common_dialog.h"
 
 class TOpenSaveDialog : public TDialog {
-public:
+  public:
     struct TData {
         // filter: "description|patterns|description|patterns|...|" (patterns separated by ';').
         // maxPath 0: a file-name buffer of 80 bytes.
@@ -25,14 +25,14 @@ public:
         TData(const TData& other);
         TData& operator=(const TData& other);
 
-        void SetFilter(const char* filter = nullptr);   // null: no filter
+        void SetFilter(const char* filter = nullptr);  // null: no filter
 
         uint32_t Flags;
-        uint32_t Error = 0;       // 0, or why the last dialog failed
-        char* FileName;           // MaxPath bytes; empty at first
-        std::string Filter;       // as given to SetFilter
+        uint32_t Error = 0;  // 0, or why the last dialog failed
+        char* FileName;      // MaxPath bytes; empty at first
+        std::string Filter;  // as given to SetFilter
         std::string CustomFilter;
-        int FilterIndex;          // 1-based index of the filter shown, 0 the first
+        int FilterIndex;  // 1-based index of the filter shown, 0 the first
         std::string InitialDir;
         std::string DefExt;
         int MaxPath;
@@ -46,20 +46,20 @@ public:
 
     TData& Data;
 
-protected:
+  protected:
     std::string title_;
     bool save_;
 };
 
 class TFileOpenDialog : public TOpenSaveDialog {
-public:
+  public:
     // templateId: the standard dialog only (0).
     TFileOpenDialog(TWindow* parent, TData& data, TResId templateId = 0,
                     const char* title = nullptr, TModule* module = nullptr);
 };
 
 class TFileSaveDialog : public TOpenSaveDialog {
-public:
+  public:
     TFileSaveDialog(TWindow* parent, TData& data, TResId templateId = 0,
                     const char* title = nullptr, TModule* module = nullptr);
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Enables and checks one item of a popup by position.
 class TMenuItemEnabler : public TCommandEnabler {
-public:
+  public:
     TMenuItemEnabler(HMENU menu, UINT id, int position, HWND receiver)
         : TCommandEnabler(id, receiver), menu_(menu), position_(position) {}
     void Enable(bool enable) override {
@@ -22,10 +22,11 @@ public:
     }
     void SetCheck(int state) override {
         TCommandEnabler::SetCheck(state);
-        CheckMenuItem(menu_, UINT(position_), MF_BYPOSITION | (state == Checked ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(menu_, UINT(position_),
+                      MF_BYPOSITION | (state == Checked ? MF_CHECKED : MF_UNCHECKED));
     }
 
-private:
+  private:
     HMENU menu_;
     int position_;
 };

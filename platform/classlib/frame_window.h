@@ -12,7 +12,7 @@
 #include "platform/classlib/window.h"
 
 class TFrameWindow : public TWindow {
-public:
+  public:
     // Without a client window the frame is its own client. shrinkToClient: size the frame to
     // the client's size when created.
     TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
@@ -20,8 +20,8 @@ public:
     ~TFrameWindow() override;
 
     TWindow* GetClientWindow() const { return client_; }
-    TWindow* SetClientWindow(TWindow* client);   // answers the previous client
-    bool SetIcon(TModule* module, TResId id);    // null module: the program's
+    TWindow* SetClientWindow(TWindow* client);  // answers the previous client
+    bool SetIcon(TModule* module, TResId id);   // null module: the program's
     HICON GetIcon() const { return icon_; }
     bool AssignMenu(TResId menuId);              // loads the menu resource
     void SetMenuDescr(const TMenuDescr& descr);  // the menu becomes a copy of the descriptor's
@@ -29,25 +29,25 @@ public:
     HMENU GetMenu() const;
 
     void SetupWindow() override;
-    bool PreProcessMsg(MSG& msg) override;      // translates the accelerator table
+    bool PreProcessMsg(MSG& msg) override;  // translates the accelerator table
     bool IdleAction(long idleCount) override;
-    bool RouteCommand(UINT id) override;        // frame, client, application
+    bool RouteCommand(UINT id) override;  // frame, client, application
     void RouteCommandEnable(TCommandEnabler& ce) override;
     LRESULT EvCommand(UINT id, HWND control, UINT notifyCode) override;
     void EvSize(UINT sizeType, const TSize& size) override;
     void EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu) override;
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-protected:
-    virtual void LayoutClient();   // places the client window over the client area
+  protected:
+    virtual void LayoutClient();  // places the client window over the client area
     HACCEL accel_ = nullptr;
 
-private:
+  private:
     TWindow* client_ = nullptr;
     HICON icon_ = nullptr;
-    bool iconPixmapPending_ = false;   // SetIcon before the window existed
+    bool iconPixmapPending_ = false;  // SetIcon before the window existed
     TModule* iconModule_ = nullptr;
     TResId iconId_;
-    HMENU menu_ = nullptr;         // the menu shown (owned)
+    HMENU menu_ = nullptr;  // the menu shown (owned)
     std::unique_ptr<TMenuDescr> menuDescr_;
 };

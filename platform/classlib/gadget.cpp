@@ -44,7 +44,8 @@ void TGadget::LButtonDown(UINT, const TPoint&) {}
 void TGadget::LButtonUp(UINT, const TPoint&) {}
 
 void TGadget::Invalidate() {
-    if (window_ && window_->GetHandle() && !bounds_.IsEmpty()) window_->InvalidateRect(bounds_, true);
+    if (window_ && window_->GetHandle() && !bounds_.IsEmpty())
+        window_->InvalidateRect(bounds_, true);
 }
 
 TSeparatorGadget::TSeparatorGadget(int size) : TGadget(0, None), size_(size) {}

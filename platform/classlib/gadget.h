@@ -8,7 +8,7 @@ class TDC;
 class TGadgetWindow;
 
 class TGadget {
-public:
+  public:
     enum TBorderStyle { None, Plain, Raised, Recessed, Embossed };
 
     explicit TGadget(int id = 0, TBorderStyle borderStyle = None);
@@ -23,23 +23,26 @@ public:
     const TRect& GetBounds() const { return bounds_; }
     bool GetEnabled() const { return enabled_; }
     virtual void SetEnabled(bool enabled);
-    bool WideAsPossible = false;   // takes the room left over in the window
+    bool WideAsPossible = false;  // takes the room left over in the window
 
-    virtual TSize GetDesiredSize();        // border included
-    virtual void Paint(TDC& dc);           // border, then PaintContent
-    virtual void CommandEnable() {}        // at idle: follow the enabler of the command
+    virtual TSize GetDesiredSize();  // border included
+    virtual void Paint(TDC& dc);     // border, then PaintContent
+    virtual void CommandEnable() {}  // at idle: follow the enabler of the command
     virtual void MouseEnter(UINT modKeys, const TPoint& point);
     virtual void MouseLeave(UINT modKeys, const TPoint& point);
     virtual void LButtonDown(UINT modKeys, const TPoint& point);
     virtual void LButtonUp(UINT modKeys, const TPoint& point);
-    void Invalidate();                     // repaint this gadget's bounds
+    void Invalidate();  // repaint this gadget's bounds
 
-protected:
-    virtual void PaintContent(TDC& dc, const TRect& inner) { (void)dc; (void)inner; }
+  protected:
+    virtual void PaintContent(TDC& dc, const TRect& inner) {
+        (void)dc;
+        (void)inner;
+    }
     int BorderWidth() const { return borderStyle_ == None ? 0 : 1; }
     TRect InnerRect() const;
 
-private:
+  private:
     friend class TGadgetWindow;
     int id_;
     TBorderStyle borderStyle_;
@@ -51,10 +54,10 @@ private:
 
 // Blank room of the given width and height in pixels.
 class TSeparatorGadget : public TGadget {
-public:
+  public:
     explicit TSeparatorGadget(int size = 0);
     TSize GetDesiredSize() override { return TSize(size_, size_); }
 
-private:
+  private:
     int size_;
 };

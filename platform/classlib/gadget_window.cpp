@@ -81,8 +81,10 @@ int TGadgetWindow::NumGadgets() const {
 void TGadgetWindow::SetHintCommand(int id) {
     auto* frame = dynamic_cast<TDecoratedFrame*>(GetParentO());
     if (!frame) return;
-    if (id >= 0) frame->ShowHint(id);
-    else frame->ClearHint();
+    if (id >= 0)
+        frame->ShowHint(id);
+    else
+        frame->ClearHint();
 }
 
 int TGadgetWindow::GetFontAverageWidth() const {
@@ -151,7 +153,7 @@ void TGadgetWindow::LayoutSession() {
 void TGadgetWindow::GadgetChangedSize() {
     if (!GetHandle()) return;
     if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetParentO())) {
-        frame->SendMessage(WM_SIZE, SIZE_RESTORED, 0);   // the frame lays its decorations out again
+        frame->SendMessage(WM_SIZE, SIZE_RESTORED, 0);  // the frame lays its decorations out again
     }
     LayoutSession();
 }

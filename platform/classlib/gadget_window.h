@@ -9,7 +9,7 @@
 #include "platform/classlib/window.h"
 
 class TGadgetWindow : public TWindow {
-public:
+  public:
     enum TTileDirection { Horizontal, Vertical };
     enum THintMode { PressHints, NoHints, EnterHints };
     enum TPlacement { Before, After };
@@ -17,12 +17,12 @@ public:
     // Takes ownership of font (null: an 8-point gadget-window font).
     TGadgetWindow(TWindow* parent = nullptr, TTileDirection direction = Horizontal,
                   TFont* font = nullptr, TModule* module = nullptr);
-    ~TGadgetWindow() override;   // deletes the gadgets
+    ~TGadgetWindow() override;  // deletes the gadgets
 
     // Adds a gadget (owned from now on) after (or before) sibling; no sibling: at the end (or
     // the start).
     void Insert(TGadget& gadget, TPlacement placement = After, TGadget* sibling = nullptr);
-    TGadget* Remove(TGadget& gadget);   // gives the gadget back to the caller
+    TGadget* Remove(TGadget& gadget);  // gives the gadget back to the caller
     TGadget* FirstGadget() const { return first_; }
     TGadget* NextGadget(TGadget& gadget) const { return gadget.NextGadget(); }
     TGadget* GadgetWithId(int id) const;
@@ -35,12 +35,12 @@ public:
     void SetHintCommand(int id);
 
     const TFont& GetFont() const { return *font_; }
-    int GetFontAverageWidth() const;   // average width of letters and digits of the font, in pixels
+    int GetFontAverageWidth() const;  // average width of letters and digits of the font, in pixels
     int GetFontHeight() const;
     TTileDirection GetDirection() const { return direction_; }
-    TSize GetDesiredSize();            // room for all gadgets
-    void LayoutSession();              // places the gadgets again and repaints
-    int GetPaintCount() const { return paintCount_; }   // WM_PAINTs so far (for tests)
+    TSize GetDesiredSize();                            // room for all gadgets
+    void LayoutSession();                              // places the gadgets again and repaints
+    int GetPaintCount() const { return paintCount_; }  // WM_PAINTs so far (for tests)
 
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
@@ -51,13 +51,13 @@ public:
     void EvLButtonDown(UINT modKeys, const TPoint& point) override;
     void EvLButtonUp(UINT modKeys, const TPoint& point) override;
 
-protected:
+  protected:
     virtual void PaintGadgets(TDC& dc, const TRect& rect);
     TGadget* first_ = nullptr;
     int margin_ = 2;
     int spacing_ = 0;
 
-private:
+  private:
     friend class TGadget;
     void GadgetChangedSize();
     TTileDirection direction_;

@@ -4,23 +4,34 @@
 #include "platform/winapi/types.h"
 
 class TPoint : public POINT {
-public:
+  public:
     TPoint() = default;
-    TPoint(int x_, int y_) { x = x_; y = y_; }
+    TPoint(int x_, int y_) {
+        x = x_;
+        y = y_;
+    }
     bool operator==(const TPoint& o) const { return x == o.x && y == o.y; }
 };
 
 class TSize : public SIZE {
-public:
+  public:
     TSize() = default;
-    TSize(int cx_, int cy_) { cx = cx_; cy = cy_; }
+    TSize(int cx_, int cy_) {
+        cx = cx_;
+        cy = cy_;
+    }
     bool operator==(const TSize& o) const { return cx == o.cx && cy == o.cy; }
 };
 
 class TRect : public RECT {
-public:
+  public:
     TRect() = default;
-    TRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
+    TRect(int l, int t, int r, int b) {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     TRect(const RECT& r) : RECT(r) {}
     TRect(const TPoint& origin, const TSize& size)
         : TRect(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy) {}

@@ -16,7 +16,8 @@ HMENU CopyMenuHandle(HMENU menu) {
         // A popup's state carries its item count in the high byte, which can look like
         // MF_SEPARATOR: test for the popup first.
         if (HMENU sub = GetSubMenu(menu, i)) {
-            AppendMenu(copy, MF_POPUP | keep, reinterpret_cast<uintptr_t>(CopyMenuHandle(sub)), text);
+            AppendMenu(copy, MF_POPUP | keep, reinterpret_cast<uintptr_t>(CopyMenuHandle(sub)),
+                       text);
         } else if (state & MF_SEPARATOR) {
             AppendMenu(copy, MF_SEPARATOR, 0, nullptr);
         } else {

@@ -6,9 +6,16 @@
 #include "platform/winapi/types.h"
 
 class TMenuDescr {
-public:
-    enum TGroup { FileGroup, EditGroup, ContainerGroup, ObjectGroup, WindowGroup, HelpGroup,
-                  NumGroups };
+  public:
+    enum TGroup {
+        FileGroup,
+        EditGroup,
+        ContainerGroup,
+        ObjectGroup,
+        WindowGroup,
+        HelpGroup,
+        NumGroups
+    };
 
     TMenuDescr() = default;
     // Loads the menu; an unknown resource gives an empty menu.
@@ -17,12 +24,14 @@ public:
     TMenuDescr& operator=(const TMenuDescr& other);
     ~TMenuDescr();
 
-    HMENU GetHandle() const { return menu_; }     // owned by the descriptor
-    HMENU CopyMenu() const;                       // a new menu, owned by the caller
-    int GetGroupCount(int group) const { return group >= 0 && group < NumGroups ? groups_[group] : 0; }
+    HMENU GetHandle() const { return menu_; }  // owned by the descriptor
+    HMENU CopyMenu() const;                    // a new menu, owned by the caller
+    int GetGroupCount(int group) const {
+        return group >= 0 && group < NumGroups ? groups_[group] : 0;
+    }
     TResId GetId() const { return id_; }
 
-private:
+  private:
     HMENU menu_ = nullptr;
     TResId id_;
     int groups_[NumGroups] = {};

@@ -7,7 +7,7 @@
 
 // A resource name: a number or a text.
 class TResId {
-public:
+  public:
     TResId() = default;
     TResId(int id) : name_(MAKEINTRESOURCE(uintptr_t(id))) {}
     TResId(LPCSTR name) : name_(name) {}
@@ -16,20 +16,20 @@ public:
     int GetInt() const { return int(reinterpret_cast<uintptr_t>(name_)); }
     bool IsNull() const { return name_ == nullptr; }
 
-private:
+  private:
     LPCSTR name_ = nullptr;
 };
 
 // A module: an instance handle through which resources are found.
 class TModule {
-public:
+  public:
     explicit TModule(HINSTANCE instance = nullptr) : instance_(instance) {}
     virtual ~TModule() = default;
-    HINSTANCE GetInstance() const;           // the program's instance when none was given
+    HINSTANCE GetInstance() const;  // the program's instance when none was given
     operator HINSTANCE() const { return GetInstance(); }
-    std::string LoadString(UINT id) const;   // empty when there is no such string
+    std::string LoadString(UINT id) const;  // empty when there is no such string
 
-private:
+  private:
     HINSTANCE instance_;
 };
 

@@ -26,7 +26,8 @@ bool TEventHandler::DispatchCommand(UINT id) {
 }
 
 bool TEventHandler::DispatchCommandEnable(TCommandEnabler& ce) {
-    const TResponseEntry* e = GetResponseTable()->Find(TResponseEntry::Kind::CommandEnable, ce.GetId());
+    const TResponseEntry* e =
+        GetResponseTable()->Find(TResponseEntry::Kind::CommandEnable, ce.GetId());
     if (!e) return false;
     e->enable(*this, ce);
     return true;

@@ -27,30 +27,30 @@ class TEventHandler;
 struct TResponseEntry {
     enum class Kind { Command, CommandEnable, Notify, Message };
     Kind kind = Kind::Command;
-    UINT id = 0;     // command or control id; message number for Kind::Message
-    UINT code = 0;   // notification code for Kind::Notify
+    UINT id = 0;    // command or control id; message number for Kind::Message
+    UINT code = 0;  // notification code for Kind::Notify
     void (*command)(TEventHandler&) = nullptr;
     void (*enable)(TEventHandler&, TCommandEnabler&) = nullptr;
     LRESULT (*message)(TEventHandler&, WPARAM, LPARAM) = nullptr;
 };
 
 class TResponseTable {
-public:
+  public:
     TResponseTable(const TResponseTable* base, std::initializer_list<TResponseEntry> entries)
         : base_(base), entries_(entries) {}
     // The first entry of this kind and id (and code), here or in the base tables; null if none.
     const TResponseEntry* Find(TResponseEntry::Kind kind, UINT id, UINT code = 0) const;
 
-private:
+  private:
     const TResponseTable* base_;
     std::vector<TResponseEntry> entries_;
 };
 
 // Anything with a response table: windows and the application.
 class TEventHandler {
-public:
+  public:
     virtual ~TEventHandler() = default;
-    static const TResponseTable* ResponseTable();   // the empty root table
+    static const TResponseTable* ResponseTable();  // the empty root table
     virtual const TResponseTable* GetResponseTable() const { return ResponseTable(); }
 
     // Each answers whether the table had an entry (and ran it).
@@ -61,50 +61,58 @@ public:
     bool HasCommandHandler(UINT id) const;
 };
 
-#define DECLARE_RESPONSE_TABLE(cls)                                                    \
-public:                                                                                \
-    static const ::TResponseTable* ResponseTable();                                    \
+#define DECLARE_RESPONSE_TABLE(cls)                 \
+  public:                                           \
+    static const ::TResponseTable* ResponseTable(); \
     const ::TResponseTable* GetResponseTable() const override { return cls::ResponseTable(); }
 
-#define DEFINE_RESPONSE_TABLE1(cls, base)                                              \
-    const ::TResponseTable* cls::ResponseTable() {                                     \
-        using ThisClass = cls;                                                         \
+#define DEFINE_RESPONSE_TABLE1(cls, base)          \
+    const ::TResponseTable* cls::ResponseTable() { \
+        using ThisClass = cls;                     \
         static const ::TResponseTable table(base::ResponseTable(), {
-
-#define END_RESPONSE_TABLE                                                             \
-        ::TResponseEntry{}});                                                          \
-        return &table;                                                                 \
-    }                                                                                  \
+#define END_RESPONSE_TABLE    \
+    ::TResponseEntry {}       \
+    }); \
+    return &table;            \
+    }                         \
     static_assert(true)
 
 // Handler: void method().
-#define EV_COMMAND(id, method)                                                         \
-    ::TResponseEntry{::TResponseEntry::Kind::Command, UINT(id), 0,                     \
-                     [](::TEventHandler& h) { static_cast<ThisClass&>(h).method(); },  \
-                     nullptr, nullptr}
+#define EV_COMMAND(id, method)                                                                \
+    ::TResponseEntry {                                                                        \
+        ::TResponseEntry::Kind::Command, UINT(id), 0,                                         \
+            [](::TEventHandler& h) { static_cast<ThisClass&>(h).method(); }, nullptr, nullptr \
+    }
 // Enabler: void method(TCommandEnabler&).
-#define EV_COMMAND_ENABLE(id, method)                                                  \
-    ::TResponseEntry{::TResponseEntry::Kind::CommandEnable, UINT(id), 0, nullptr,      \
-                     [](::TEventHandler& h, ::TCommandEnabler& ce) {                   \
-                         static_cast<ThisClass&>(h).method(ce);                        \
-                     },                                                                \
-                     nullptr}
+#define EV_COMMAND_ENABLE(id, method)                                \
+    ::TResponseEntry {                                               \
+        ::TResponseEntry::Kind::CommandEnable, UINT(id), 0, nullptr, \
+            [](::TEventHandler& h, ::TCommandEnabler& ce) {          \
+                static_cast<ThisClass&>(h).method(ce);               \
+            },                                                       \
+            nullptr                                                  \
+    }
 // A control's notification (WM_COMMAND from control id with code): void method().
-#define EV_CHILD_NOTIFY(id, code, method)                                              \
-    ::TResponseEntry{::TResponseEntry::Kind::Notify, UINT(id), UINT(code),             \
-                     [](::TEventHandler& h) { static_cast<ThisClass&>(h).method(); },  \
-                     nullptr, nullptr}
+#define EV_CHILD_NOTIFY(id, code, method)                                                     \
+    ::TResponseEntry {                                                                        \
+        ::TResponseEntry::Kind::Notify, UINT(id), UINT(code),                                 \
+            [](::TEventHandler& h) { static_cast<ThisClass&>(h).method(); }, nullptr, nullptr \
+    }
 #define EV_BN_CLICKED(id, method) EV_CHILD_NOTIFY(id, 0, method)
 // Any message: LRESULT method(WPARAM, LPARAM).
-#define EV_MESSAGE(msg, method)                                                        \
-    ::TResponseEntry{::TResponseEntry::Kind::Message, UINT(msg), 0, nullptr, nullptr,  \
-                     [](::TEventHandler& h, WPARAM w, LPARAM l) -> LRESULT {           \
-                         return static_cast<ThisClass&>(h).method(w, l);               \
-                     }}
+#define EV_MESSAGE(msg, method)                                          \
+    ::TResponseEntry {                                                   \
+        ::TResponseEntry::Kind::Message, UINT(msg), 0, nullptr, nullptr, \
+            [](::TEventHandler& h, WPARAM w, LPARAM l) -> LRESULT {      \
+                return static_cast<ThisClass&>(h).method(w, l);          \
+            }                                                            \
+    }
 // Menu initialisation: void EvInitMenu(HMENU menu).
-#define EV_WM_INITMENU                                                                 \
-    ::TResponseEntry{::TResponseEntry::Kind::Message, WM_INITMENU, 0, nullptr, nullptr, \
-                     [](::TEventHandler& h, WPARAM w, LPARAM) -> LRESULT {             \
-                         static_cast<ThisClass&>(h).EvInitMenu(reinterpret_cast<HMENU>(w)); \
-                         return 0;                                                     \
-                     }}
+#define EV_WM_INITMENU                                                             \
+    ::TResponseEntry {                                                             \
+        ::TResponseEntry::Kind::Message, WM_INITMENU, 0, nullptr, nullptr,         \
+            [](::TEventHandler& h, WPARAM w, LPARAM) -> LRESULT {                  \
+                static_cast<ThisClass&>(h).EvInitMenu(reinterpret_cast<HMENU>(w)); \
+                return 0;                                                          \
+            }                                                                      \
+    }

@@ -15,7 +15,9 @@ TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsig
     Insert(*message);
 }
 
-TTextGadget* TStatusBar::GetMessageGadget() const { return dynamic_cast<TTextGadget*>(GadgetWithId(IDG_MESSAGE)); }
+TTextGadget* TStatusBar::GetMessageGadget() const {
+    return dynamic_cast<TTextGadget*>(GadgetWithId(IDG_MESSAGE));
+}
 
 void TStatusBar::SetText(const char* text) {
     if (TTextGadget* m = GetMessageGadget()) m->SetText(text);

@@ -73,8 +73,8 @@ bool HighlightMenuItem(QMenu* popup, int position) {
     if (a->isSeparator()) {
         QTest::mouseMove(popup, popup->actionGeometry(a).center());
         QMouseEvent move(QEvent::MouseMove, QPointF(popup->actionGeometry(a).center()),
-                         popup->mapToGlobal(QPointF(popup->actionGeometry(a).center())), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+                         popup->mapToGlobal(QPointF(popup->actionGeometry(a).center())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(popup, &move);
     } else {
         popup->setActiveAction(a);

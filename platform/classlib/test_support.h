@@ -27,7 +27,7 @@ void MoveMouse(HWND hwnd, int x, int y);
 // title does), and a highlighted item (hovered, as the mouse does). Null when not there.
 QWidget* MenuBarOf(HWND hwnd);
 QMenu* OpenMenuPopup(HWND hwnd, int index);
-bool HighlightMenuItem(QMenu* popup, int position);   // position as in the menu, separators count
+bool HighlightMenuItem(QMenu* popup, int position);  // position as in the menu, separators count
 void CloseMenus(HWND hwnd);
 
 // Runs the loop for about ms milliseconds (posted messages, timers, idle).

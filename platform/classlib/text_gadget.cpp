@@ -26,8 +26,10 @@ TSize TTextGadget::GetDesiredSize() {
 void TTextGadget::PaintContent(TDC& dc, const TRect& inner) {
     if (text_.empty()) return;
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    if (align_ == Center) format |= DT_CENTER;
-    else if (align_ == Right) format |= DT_RIGHT;
+    if (align_ == Center)
+        format |= DT_CENTER;
+    else if (align_ == Right)
+        format |= DT_RIGHT;
     const TRect r(inner.left + 2, inner.top, inner.right - 2, inner.bottom);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));

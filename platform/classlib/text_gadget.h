@@ -7,7 +7,7 @@
 #include "platform/classlib/gadget.h"
 
 class TTextGadget : public TGadget {
-public:
+  public:
     enum TAlign { Left, Center, Right };
 
     TTextGadget(int id = 0, TBorderStyle borderStyle = Recessed, TAlign align = Left,
@@ -20,10 +20,10 @@ public:
 
     TSize GetDesiredSize() override;
 
-protected:
+  protected:
     void PaintContent(TDC& dc, const TRect& inner) override;
 
-private:
+  private:
     std::string text_;
     TAlign align_;
     unsigned numChars_;

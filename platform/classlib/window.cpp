@@ -8,8 +8,8 @@
 #include "platform/classlib/frame_window.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/gdi_objects.h"
-#include "platform/winapi/message_loop.h"
 #include "platform/winapi/menu.h"
+#include "platform/winapi/message_loop.h"
 #include "platform/winapi/resources.h"
 
 namespace {
@@ -124,12 +124,14 @@ HWND TWindow::PerformCreate() {
     RegisterWindowClass();
     HWND parentHandle = parent_ ? parent_->handle_ : nullptr;
     HMENU menuOrId = nullptr;
-    if (Attr.Style & WS_CHILD) menuOrId = reinterpret_cast<HMENU>(uintptr_t(Attr.Id));
-    else if (!Attr.Menu.IsNull()) menuOrId = LoadMenu(GetModule()->GetInstance(), Attr.Menu);
+    if (Attr.Style & WS_CHILD)
+        menuOrId = reinterpret_cast<HMENU>(uintptr_t(Attr.Id));
+    else if (!Attr.Menu.IsNull())
+        menuOrId = LoadMenu(GetModule()->GetInstance(), Attr.Menu);
     creating = this;
-    HWND h = CreateWindowEx(Attr.ExStyle, kClassName, title_.c_str(), Attr.Style, Attr.X, Attr.Y,
-                            Attr.W, Attr.H, parentHandle, menuOrId, GetModule()->GetInstance(),
-                            Attr.Param);
+    HWND h =
+        CreateWindowEx(Attr.ExStyle, kClassName, title_.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W,
+                       Attr.H, parentHandle, menuOrId, GetModule()->GetInstance(), Attr.Param);
     creating = nullptr;
     return h;
 }
@@ -243,35 +245,65 @@ bool TWindow::PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT TWindow::DefaultProcessing() {
     if (!handle_) return 0;
-    return oldProc_ ? CallWindowProc(oldProc_, handle_, current_.msg, current_.wParam, current_.lParam)
-                    : DefWindowProc(handle_, current_.msg, current_.wParam, current_.lParam);
+    return oldProc_
+               ? CallWindowProc(oldProc_, handle_, current_.msg, current_.wParam, current_.lParam)
+               : DefWindowProc(handle_, current_.msg, current_.wParam, current_.lParam);
 }
 
 LRESULT TWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (DispatchMsg(msg, wParam, lParam, result)) return result;
     switch (msg) {
-    case WM_CREATE: {
-        const int r = EvCreate(*reinterpret_cast<CREATESTRUCT*>(lParam));
-        if (r != -1 && handle_) SetupWindow();
-        return r;
-    }
-    case WM_SIZE: EvSize(UINT(wParam), TSize(LOWORD(lParam), HIWORD(lParam))); return 0;
-    case WM_PAINT: EvPaint(); return 0;
-    case WM_ERASEBKGND: return EvEraseBkgnd(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
-    case WM_COMMAND: return EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-    case WM_CLOSE: EvClose(); return 0;
-    case WM_DESTROY: EvDestroy(); return 0;
-    case WM_TIMER: EvTimer(UINT(wParam)); return 0;
-    case WM_LBUTTONDOWN: EvLButtonDown(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam)))); return 0;
-    case WM_LBUTTONUP: EvLButtonUp(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam)))); return 0;
-    case WM_LBUTTONDBLCLK: EvLButtonDblClk(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam)))); return 0;
-    case WM_MOUSEMOVE: EvMouseMove(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam)))); return 0;
-    case WM_MOUSELEAVE: EvMouseLeave(); return 0;
-    case WM_INITMENUPOPUP: EvInitMenuPopup(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam) != 0); return 0;
-    case WM_MENUSELECT: EvMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)); return 0;
-    case WM_EXITMENULOOP: EvExitMenuLoop(); return 0;
-    default: break;
+        case WM_CREATE: {
+            const int r = EvCreate(*reinterpret_cast<CREATESTRUCT*>(lParam));
+            if (r != -1 && handle_) SetupWindow();
+            return r;
+        }
+        case WM_SIZE:
+            EvSize(UINT(wParam), TSize(LOWORD(lParam), HIWORD(lParam)));
+            return 0;
+        case WM_PAINT:
+            EvPaint();
+            return 0;
+        case WM_ERASEBKGND:
+            return EvEraseBkgnd(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
+        case WM_COMMAND:
+            return EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        case WM_CLOSE:
+            EvClose();
+            return 0;
+        case WM_DESTROY:
+            EvDestroy();
+            return 0;
+        case WM_TIMER:
+            EvTimer(UINT(wParam));
+            return 0;
+        case WM_LBUTTONDOWN:
+            EvLButtonDown(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam))));
+            return 0;
+        case WM_LBUTTONUP:
+            EvLButtonUp(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam))));
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            EvLButtonDblClk(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam))));
+            return 0;
+        case WM_MOUSEMOVE:
+            EvMouseMove(UINT(wParam), TPoint(int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam))));
+            return 0;
+        case WM_MOUSELEAVE:
+            EvMouseLeave();
+            return 0;
+        case WM_INITMENUPOPUP:
+            EvInitMenuPopup(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam) != 0);
+            return 0;
+        case WM_MENUSELECT:
+            EvMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+            return 0;
+        case WM_EXITMENULOOP:
+            EvExitMenuLoop();
+            return 0;
+        default:
+            break;
     }
     TApplication* app = GetApplication();
     if (app && static_cast<TWindow*>(app->GetMainWindow()) == this &&
@@ -288,9 +320,9 @@ bool TWindow::RouteCommand(UINT id) {
 
 bool TWindow::HasRoutedHandler(UINT id) {
     if (HasCommandHandler(id)) return true;
-    if (auto* frame = dynamic_cast<TFrameWindow*>(this); frame && frame->GetClientWindow() &&
-                                                         frame->GetClientWindow() != this &&
-                                                         frame->GetClientWindow()->HasCommandHandler(id))
+    if (auto* frame = dynamic_cast<TFrameWindow*>(this);
+        frame && frame->GetClientWindow() && frame->GetClientWindow() != this &&
+        frame->GetClientWindow()->HasCommandHandler(id))
         return true;
     TApplication* app = GetApplication();
     return app && app->HasCommandHandler(id);

@@ -23,18 +23,18 @@ struct TWindowAttr {
     int Y = 0;
     int W = 0;
     int H = 0;
-    int Id = 0;              // control id of a child window
-    TResId Menu;             // menu resource of a top-level window
-    TResId AccelTable;       // accelerator table (frames)
-    void* Param = nullptr;   // creation parameter
+    int Id = 0;             // control id of a child window
+    TResId Menu;            // menu resource of a top-level window
+    TResId AccelTable;      // accelerator table (frames)
+    void* Param = nullptr;  // creation parameter
 };
 
 class TWindow : public TEventHandler {
-public:
+  public:
     // parent null: a top-level window (style WS_OVERLAPPEDWINDOW, default place and size).
     // module null: the program's module.
     explicit TWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
-    ~TWindow() override;   // destroys the window and deletes the child window objects
+    ~TWindow() override;  // destroys the window and deletes the child window objects
     TWindow(const TWindow&) = delete;
     TWindow& operator=(const TWindow&) = delete;
 
@@ -44,7 +44,7 @@ public:
     operator HWND() const { return handle_; }
     bool IsWindow() const;
     TWindow* GetParentO() const { return parent_; }
-    void SetParent(TWindow* newParent);     // before Create only
+    void SetParent(TWindow* newParent);  // before Create only
     const std::vector<TWindow*>& Children() const { return children_; }
     TWindow* ChildWithId(int id) const;
     TModule* GetModule() const;
@@ -56,14 +56,14 @@ public:
     // Creates the window (and through SetupWindow the windows of its children). Throws TXOwl
     // when the window cannot be created; answers true, also when it exists already.
     virtual bool Create();
-    virtual void SetupWindow();             // creates the children's windows
+    virtual void SetupWindow();  // creates the children's windows
     virtual void CleanupWindow() {}
-    virtual void Destroy(int retVal = 0);   // destroys the window; the object stays
-    virtual bool CanClose();                // asks every child
-    virtual void CloseWindow(int retVal = 0);   // CanClose, then Destroy (main window: the app's)
-    virtual void Paint(TDC& dc, bool erase, TRect& rect);   // from WM_PAINT; draws nothing
-    virtual bool PreProcessMsg(MSG& msg);   // before dispatch; true when dealt with
-    virtual bool IdleAction(long idleCount);   // passes to the children; true for more idle calls
+    virtual void Destroy(int retVal = 0);      // destroys the window; the object stays
+    virtual bool CanClose();                   // asks every child
+    virtual void CloseWindow(int retVal = 0);  // CanClose, then Destroy (main window: the app's)
+    virtual void Paint(TDC& dc, bool erase, TRect& rect);  // from WM_PAINT; draws nothing
+    virtual bool PreProcessMsg(MSG& msg);                  // before dispatch; true when dealt with
+    virtual bool IdleAction(long idleCount);  // passes to the children; true for more idle calls
 
     bool ShowWindow(int cmdShow);
     void Show(int cmdShow = SW_SHOW) { ShowWindow(cmdShow); }
@@ -82,7 +82,7 @@ public:
 
     // Message dispatch: response table entries first, then the Ev hooks, then the default.
     virtual LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT DefaultProcessing();            // the default answer to the message being handled
+    LRESULT DefaultProcessing();  // the default answer to the message being handled
 
     // Commands: RouteCommand runs the handler of the command chain (this window's table, for a
     // frame its client's, then the application's); RouteCommandEnable asks the chain's enabler
@@ -109,14 +109,14 @@ public:
     virtual void EvMenuSelect(UINT item, UINT flags, HMENU menu);
     virtual void EvExitMenuLoop();
 
-protected:
+  protected:
     // Makes the window; the default uses the class library's window class with Attr.
     virtual HWND PerformCreate();
     // Binds this object to a window made elsewhere (a dialog, a control) and routes its
     // messages through WindowProc; the old window procedure becomes the default.
     void AttachHandle(HWND hwnd);
 
-private:
+  private:
     friend LRESULT TWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
@@ -127,8 +127,12 @@ private:
     std::string title_;
     std::vector<TWindow*> children_;
     HWND handle_ = nullptr;
-    WNDPROC oldProc_ = nullptr;   // for attached windows
-    struct Current { UINT msg; WPARAM wParam; LPARAM lParam; };
+    WNDPROC oldProc_ = nullptr;  // for attached windows
+    struct Current {
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
     Current current_{};
     bool inDestructor_ = false;
 };

@@ -5,16 +5,16 @@
 #include <string>
 
 class xmsg : public std::runtime_error {
-public:
+  public:
     explicit xmsg(const std::string& text) : std::runtime_error(text), text_(text) {}
     const std::string& why() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
 // Failures of the class library itself (a window that cannot be created, ...).
 class TXOwl : public xmsg {
-public:
+  public:
     explicit TXOwl(const std::string& text) : xmsg(text) {}
 };

@@ -88,16 +88,18 @@ extern "C" const double* GEOPOSITION(double satelliteLongitude, double siteLongi
     return elements::GeoLookAngles(satelliteLongitude, site, answer) ? answer : nullptr;
 }
 
-extern "C" const double* ORBITPOSITION(
-    double meanAnomaly, double rightAscension, double argumentOfPerigee, double inclination,
-    double eccentricity, double meanMotion, double decay, double ballisticCoefficient,
-    double bstar, int16_t epochYear, double epochDay, int16_t year, int16_t month, int16_t day,
-    int16_t hour, int16_t minute, int16_t second, double siteLongitude, double siteLatitude,
-    double siteAltitude, int16_t utcOffset) {
-    const elements::MeanElements e{meanAnomaly, rightAscension,       argumentOfPerigee,
-                                   inclination, eccentricity,         meanMotion,
-                                   decay,       ballisticCoefficient, bstar,
-                                   epochYear,   epochDay};
+extern "C" const double* ORBITPOSITION(double meanAnomaly, double rightAscension,
+                                       double argumentOfPerigee, double inclination,
+                                       double eccentricity, double meanMotion, double decay,
+                                       double ballisticCoefficient, double bstar, int16_t epochYear,
+                                       double epochDay, int16_t year, int16_t month, int16_t day,
+                                       int16_t hour, int16_t minute, int16_t second,
+                                       double siteLongitude, double siteLatitude,
+                                       double siteAltitude, int16_t utcOffset) {
+    const elements::MeanElements e{
+        meanAnomaly, rightAscension, argumentOfPerigee,    inclination, eccentricity,
+        meanMotion,  decay,          ballisticCoefficient, bstar,       epochYear,
+        epochDay};
     const elements::ClockReading clock{year, month, day, hour, minute, second, utcOffset};
     const elements::Site site{siteLongitude, siteLatitude, siteAltitude};
     double days;

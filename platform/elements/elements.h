@@ -22,8 +22,8 @@ ELEMENTS_EXPORT const double* GEOPOSITION(double satelliteLongitude, double site
 // ellipsoid). Decay and ballistic coefficient are unused.
 ELEMENTS_EXPORT const double* ORBITPOSITION(
     double meanAnomaly, double rightAscension, double argumentOfPerigee, double inclination,
-    double eccentricity, double meanMotion, double decay, double ballisticCoefficient,
-    double bstar, int16_t epochYear, double epochDay, int16_t year, int16_t month, int16_t day,
-    int16_t hour, int16_t minute, int16_t second, double siteLongitude, double siteLatitude,
-    double siteAltitude, int16_t utcOffset);
+    double eccentricity, double meanMotion, double decay, double ballisticCoefficient, double bstar,
+    int16_t epochYear, double epochDay, int16_t year, int16_t month, int16_t day, int16_t hour,
+    int16_t minute, int16_t second, double siteLongitude, double siteLatitude, double siteAltitude,
+    int16_t utcOffset);
 }

@@ -12,7 +12,7 @@ constexpr double deg2rad = pi / 180.0;
 constexpr double x2o3 = 2.0 / 3.0;
 
 // WGS-72 gravity model.
-constexpr double mu = 398600.8;  // km^3/s^2
+constexpr double mu = 398600.8;           // km^3/s^2
 constexpr double earthRadius = 6378.135;  // km
 const double xke = 60.0 / std::sqrt(earthRadius * earthRadius * earthRadius / mu);
 constexpr double j2 = 0.001082616;
@@ -262,8 +262,7 @@ void DeepSpacePeriodics(const OrbitModel& s, double t, double& ep, double& inclp
 }
 
 // Secular rates and resonance coefficients of a deep-space orbit.
-void DeepSpaceInit(OrbitModel& s, const DeepCommon& c, double xpidot, double eccsq,
-                   double inclm) {
+void DeepSpaceInit(OrbitModel& s, const DeepCommon& c, double xpidot, double eccsq, double inclm) {
     constexpr double q22 = 1.7891679e-6;
     constexpr double q31 = 2.1460748e-6;
     constexpr double q33 = 2.2123015e-7;
@@ -359,16 +358,15 @@ void DeepSpaceInit(OrbitModel& s, const DeepCommon& c, double xpidot, double ecc
         const double f322 = -1.875 * sinim * (1.0 + 2.0 * cosim - 3.0 * cosisq);
         const double f441 = 35.0 * sini2 * f220;
         const double f442 = 39.3750 * sini2 * sini2;
-        const double f522 =
-            9.84375 * sinim *
-            (sini2 * (1.0 - 2.0 * cosim - 5.0 * cosisq) +
-             0.33333333 * (-2.0 + 4.0 * cosim + 6.0 * cosisq));
+        const double f522 = 9.84375 * sinim *
+                            (sini2 * (1.0 - 2.0 * cosim - 5.0 * cosisq) +
+                             0.33333333 * (-2.0 + 4.0 * cosim + 6.0 * cosisq));
         const double f523 = sinim * (4.92187512 * sini2 * (-2.0 - 4.0 * cosim + 10.0 * cosisq) +
                                      6.56250012 * (1.0 + 2.0 * cosim - 3.0 * cosisq));
-        const double f542 = 29.53125 * sinim *
-                            (2.0 - 8.0 * cosim + cosisq * (-12.0 + 8.0 * cosim + 10.0 * cosisq));
-        const double f543 = 29.53125 * sinim *
-                            (-2.0 - 8.0 * cosim + cosisq * (12.0 + 8.0 * cosim - 10.0 * cosisq));
+        const double f542 =
+            29.53125 * sinim * (2.0 - 8.0 * cosim + cosisq * (-12.0 + 8.0 * cosim + 10.0 * cosisq));
+        const double f543 =
+            29.53125 * sinim * (-2.0 - 8.0 * cosim + cosisq * (12.0 + 8.0 * cosim - 10.0 * cosisq));
         const double xno2 = nm * nm;
         const double ainv2 = aonv * aonv;
         double temp1 = 3.0 * xno2 * ainv2;
@@ -419,8 +417,8 @@ void DeepSpaceInit(OrbitModel& s, const DeepCommon& c, double xpidot, double ecc
 }
 
 // Secular lunar-solar effects and the resonance integration to time t.
-void DeepSpaceSecular(OrbitModel& s, double t, double& em, double& argpm, double& inclm,
-                      double& mm, double& nodem, double& nm) {
+void DeepSpaceSecular(OrbitModel& s, double t, double& em, double& argpm, double& inclm, double& mm,
+                      double& nodem, double& nm) {
     constexpr double fasx2 = 0.13130908;
     constexpr double fasx4 = 2.8843198;
     constexpr double fasx6 = 0.37448087;
@@ -465,24 +463,20 @@ void DeepSpaceSecular(OrbitModel& s, double t, double& em, double& argpm, double
             const double xomi = s.argpo + s.argpdot * s.atime;
             const double x2omi = xomi + xomi;
             const double x2li = s.xli + s.xli;
-            xndt = s.d2201 * std::sin(x2omi + s.xli - g22) + s.d2211 * std::sin(s.xli - g22) +
-                   s.d3210 * std::sin(xomi + s.xli - g32) +
-                   s.d3222 * std::sin(-xomi + s.xli - g32) +
-                   s.d4410 * std::sin(x2omi + x2li - g44) + s.d4422 * std::sin(x2li - g44) +
-                   s.d5220 * std::sin(xomi + s.xli - g52) +
-                   s.d5232 * std::sin(-xomi + s.xli - g52) +
-                   s.d5421 * std::sin(xomi + x2li - g54) +
-                   s.d5433 * std::sin(-xomi + x2li - g54);
+            xndt =
+                s.d2201 * std::sin(x2omi + s.xli - g22) + s.d2211 * std::sin(s.xli - g22) +
+                s.d3210 * std::sin(xomi + s.xli - g32) + s.d3222 * std::sin(-xomi + s.xli - g32) +
+                s.d4410 * std::sin(x2omi + x2li - g44) + s.d4422 * std::sin(x2li - g44) +
+                s.d5220 * std::sin(xomi + s.xli - g52) + s.d5232 * std::sin(-xomi + s.xli - g52) +
+                s.d5421 * std::sin(xomi + x2li - g54) + s.d5433 * std::sin(-xomi + x2li - g54);
             xldot = s.xni + s.xfact;
-            xnddt = s.d2201 * std::cos(x2omi + s.xli - g22) + s.d2211 * std::cos(s.xli - g22) +
-                    s.d3210 * std::cos(xomi + s.xli - g32) +
-                    s.d3222 * std::cos(-xomi + s.xli - g32) +
-                    s.d5220 * std::cos(xomi + s.xli - g52) +
-                    s.d5232 * std::cos(-xomi + s.xli - g52) +
-                    2.0 * (s.d4410 * std::cos(x2omi + x2li - g44) +
-                           s.d4422 * std::cos(x2li - g44) +
-                           s.d5421 * std::cos(xomi + x2li - g54) +
-                           s.d5433 * std::cos(-xomi + x2li - g54));
+            xnddt =
+                s.d2201 * std::cos(x2omi + s.xli - g22) + s.d2211 * std::cos(s.xli - g22) +
+                s.d3210 * std::cos(xomi + s.xli - g32) + s.d3222 * std::cos(-xomi + s.xli - g32) +
+                s.d5220 * std::cos(xomi + s.xli - g52) + s.d5232 * std::cos(-xomi + s.xli - g52) +
+                2.0 * (s.d4410 * std::cos(x2omi + x2li - g44) + s.d4422 * std::cos(x2li - g44) +
+                       s.d5421 * std::cos(xomi + x2li - g54) +
+                       s.d5433 * std::cos(-xomi + x2li - g54));
             xnddt = xnddt * xldot;
         }
         if (std::fabs(t - s.atime) < stepp) {
@@ -594,20 +588,19 @@ ModelError InitialiseOrbit(const MeanElements& el, OrbitModel& s) {
     const double psisq = std::fabs(1.0 - etasq);
     const double coef = qzms24 * std::pow(tsi, 4.0);
     const double coef1 = coef / std::pow(psisq, 3.5);
-    const double cc2 =
-        coef1 * s.no *
-        (ao * (1.0 + 1.5 * etasq + eeta * (4.0 + etasq)) +
-         0.375 * j2 * tsi / psisq * s.con41 * (8.0 + 3.0 * etasq * (8.0 + etasq)));
+    const double cc2 = coef1 * s.no *
+                       (ao * (1.0 + 1.5 * etasq + eeta * (4.0 + etasq)) +
+                        0.375 * j2 * tsi / psisq * s.con41 * (8.0 + 3.0 * etasq * (8.0 + etasq)));
     s.cc1 = s.bstar * cc2;
     double cc3 = 0.0;
     if (ecco > 1.0e-4) cc3 = -2.0 * coef * tsi * j3oj2 * s.no * sinio / ecco;
     s.x1mth2 = 1.0 - cosio2;
-    s.cc4 = 2.0 * s.no * coef1 * ao * omeosq *
-            (s.eta * (2.0 + 0.5 * etasq) + ecco * (0.5 + 2.0 * etasq) -
-             j2 * tsi / (ao * psisq) *
-                 (-3.0 * s.con41 * (1.0 - 2.0 * eeta + etasq * (1.5 - 0.5 * eeta)) +
-                  0.75 * s.x1mth2 * (2.0 * etasq - eeta * (1.0 + etasq)) *
-                      std::cos(2.0 * s.argpo)));
+    s.cc4 =
+        2.0 * s.no * coef1 * ao * omeosq *
+        (s.eta * (2.0 + 0.5 * etasq) + ecco * (0.5 + 2.0 * etasq) -
+         j2 * tsi / (ao * psisq) *
+             (-3.0 * s.con41 * (1.0 - 2.0 * eeta + etasq * (1.5 - 0.5 * eeta)) +
+              0.75 * s.x1mth2 * (2.0 * etasq - eeta * (1.0 + etasq)) * std::cos(2.0 * s.argpo)));
     s.cc5 = 2.0 * coef1 * ao * omeosq * (1.0 + 2.75 * (etasq + eeta) + eeta * etasq);
     const double cosio4 = cosio2 * cosio2;
     const double temp1 = 1.5 * j2 * pinvsq * s.no;
@@ -618,8 +611,8 @@ ModelError InitialiseOrbit(const MeanElements& el, OrbitModel& s) {
     s.argpdot = -0.5 * temp1 * con42 + 0.0625 * temp2 * (7.0 - 114.0 * cosio2 + 395.0 * cosio4) +
                 temp3 * (3.0 - 36.0 * cosio2 + 49.0 * cosio4);
     const double xhdot1 = -temp1 * cosio;
-    s.nodedot = xhdot1 + (0.5 * temp2 * (4.0 - 19.0 * cosio2) + 2.0 * temp3 * (3.0 - 7.0 * cosio2)) *
-                             cosio;
+    s.nodedot =
+        xhdot1 + (0.5 * temp2 * (4.0 - 19.0 * cosio2) + 2.0 * temp3 * (3.0 - 7.0 * cosio2)) * cosio;
     const double xpidot = s.argpdot + s.nodedot;
     s.omgcof = s.bstar * cc3 * std::cos(s.argpo);
     s.xmcof = 0.0;

@@ -23,9 +23,9 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 bool ElementsUsable(const MeanElements& e) {
-    const double values[] = {e.meanAnomaly,  e.rightAscension, e.argumentOfPerigee,
-                             e.inclination,  e.eccentricity,   e.meanMotion,
-                             e.decay,        e.ballisticCoefficient, e.bstar, e.epochDay};
+    const double values[] = {
+        e.meanAnomaly, e.rightAscension, e.argumentOfPerigee,    e.inclination, e.eccentricity,
+        e.meanMotion,  e.decay,          e.ballisticCoefficient, e.bstar,       e.epochDay};
     for (double v : values)
         if (!std::isfinite(v)) return false;
     return e.eccentricity >= 0.0 && e.eccentricity < 1.0 && e.meanMotion > 0.0 &&
@@ -43,8 +43,8 @@ bool MomentDays(const ClockReading& c, double& days) {
         c.minute > 59 || c.second < 0 || c.second > 59)
         return false;
     const long day = CivilDays(c.year, c.month, c.day);
-    const long seconds = (static_cast<long>(c.hour) + c.utcOffset) * 3600L + c.minute * 60L +
-                         c.second;
+    const long seconds =
+        (static_cast<long>(c.hour) + c.utcOffset) * 3600L + c.minute * 60L + c.second;
     // Whole days and the second of the day apart, so the fraction stays exact.
     const long dayShift = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     const long secondOfDay = seconds - dayShift * 86400;

@@ -32,8 +32,8 @@ inline constexpr size_t kMaxTopics = 1024;
 inline constexpr unsigned char kHelpSignature[4] = {0x3F, 0x5F, 0x03, 0x00};
 
 struct HelpTopic {
-  std::string title;
-  std::string body;
+    std::string title;
+    std::string body;
 };
 
 // Lays the topics out as a help file of exactly kHelpFileSize bytes. Returns an empty

@@ -65,9 +65,13 @@ int TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg) {
                 int index = 0;
                 const int n = GetMenuItemCount(menu);
                 for (int i = 0; i < n; ++i) {
-                    if (GetSubMenu(menu, i) == popup) { index = i; break; }
+                    if (GetSubMenu(menu, i) == popup) {
+                        index = i;
+                        break;
+                    }
                 }
-                SendMessage(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(WORD(index), 0));
+                SendMessage(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
+                            MAKELPARAM(WORD(index), 0));
             }
             const UINT state = GetMenuState(menu, e.command, MF_BYCOMMAND);
             if (state != UINT(-1) && (state & (MF_GRAYED | MF_DISABLED))) return TRUE;

@@ -4,7 +4,7 @@
 #include "platform/winapi/messages.h"
 #include "platform/winapi/types.h"
 
-HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);   // null when there is no such table
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);  // null when there is no such table
 BOOL DestroyAcceleratorTable(HACCEL table);
 
 // Matches a key message against the table: virtual-key entries match WM_KEYDOWN/WM_SYSKEYDOWN

@@ -18,7 +18,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     for (int row = 0; row < height; ++row) {
         auto* line = reinterpret_cast<uint32_t*>(o->image.scanLine(row));
         std::memcpy(line, source + row * rowBytes, rowBytes);
-        for (int x = 0; x < width; ++x) line[x] |= 0xFF000000u;   // the unused byte is opaque
+        for (int x = 0; x < width; ++x) line[x] |= 0xFF000000u;  // the unused byte is opaque
     }
     return o;
 }

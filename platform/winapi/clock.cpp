@@ -20,7 +20,7 @@ bool ValidTime(const PcTime& t) {
 }
 
 class SystemClock : public PcClock {
-public:
+  public:
     void Read(PcDate& date, PcTime& time) override {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
@@ -49,7 +49,7 @@ public:
         return Set(d, time);
     }
 
-private:
+  private:
     static bool Set(const PcDate& d, const PcTime& t) {
         std::tm local{};
         local.tm_year = d.year - 1900;

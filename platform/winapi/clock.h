@@ -7,9 +7,9 @@
 #include <cstdint>
 
 struct PcDate {
-    int16_t year = 0;     // four digits
-    uint8_t month = 0;    // 1..12
-    uint8_t day = 0;      // 1..31
+    int16_t year = 0;   // four digits
+    uint8_t month = 0;  // 1..12
+    uint8_t day = 0;    // 1..31
 };
 
 struct PcTime {
@@ -20,7 +20,7 @@ struct PcTime {
 };
 
 class PcClock {
-public:
+  public:
     virtual ~PcClock() = default;
     virtual void Read(PcDate& date, PcTime& time) = 0;
     // Set the date keeping the time of day, or the time of day keeping the date. False when
@@ -37,4 +37,4 @@ bool SetPcTime(const PcTime& time);
 // The clock in use (the system's own unless replaced). Answers the clock it replaces; null
 // restores the system clock. The caller keeps ownership.
 PcClock* ReplacePcClock(PcClock* clock);
-PcClock& SystemPcClock();   // reads local time; sets through clock_settime
+PcClock& SystemPcClock();  // reads local time; sets through clock_settime

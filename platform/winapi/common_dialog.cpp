@@ -40,7 +40,7 @@ QStringList NameFilters(LPCSTR filter) {
 }
 
 class FileDialogWindow : public QFileDialog {
-public:
+  public:
     FileDialogWindow(QWidget* parent, OPENFILENAME& ofn, bool save)
         : QFileDialog(parent), ofn_(ofn), save_(save) {
         setOption(QFileDialog::DontUseNativeDialog, true);
@@ -48,7 +48,7 @@ public:
         setOption(QFileDialog::HideNameFilterDetails, true);
         setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         setFileMode(!save && (ofn.Flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
-                                                                   : QFileDialog::AnyFile);
+                                                                  : QFileDialog::AnyFile);
         setWindowTitle(ofn.lpstrTitle != nullptr ? FromAnsi(ofn.lpstrTitle)
                                                  : QString::fromLatin1(save ? "Save As" : "Open"));
         setWindowModality(Qt::ApplicationModal);
@@ -58,8 +58,8 @@ public:
             int index = ofn.nFilterIndex > 0 ? int(ofn.nFilterIndex) - 1 : 0;
             if (index < filters.size()) selectNameFilter(filters[index]);
         }
-        QString directory = ofn.lpstrInitialDir != nullptr ? FromAnsi(ofn.lpstrInitialDir)
-                                                           : QDir::currentPath();
+        QString directory =
+            ofn.lpstrInitialDir != nullptr ? FromAnsi(ofn.lpstrInitialDir) : QDir::currentPath();
         QString offered = ofn.lpstrFile != nullptr ? FromAnsi(ofn.lpstrFile) : QString();
         if (!offered.isEmpty()) {
             QFileInfo info(offered);
@@ -89,7 +89,7 @@ public:
         QString path = QDir::cleanPath(files.first());
         QFileInfo info(path);
         if (info.isDir()) {
-            QFileDialog::accept();   // opens the folder
+            QFileDialog::accept();  // opens the folder
             return;
         }
         HWND owner = WindowOfWidget(this);
@@ -123,7 +123,7 @@ public:
         QFileDialog::done(r);
     }
 
-private:
+  private:
     OPENFILENAME& ofn_;
     bool save_;
     bool ended_ = false;
@@ -131,7 +131,7 @@ private:
 };
 
 class FileDialogAccess : public ModalAccess {
-public:
+  public:
     explicit FileDialogAccess(FileDialogWindow& dialog) : dialog_(&dialog) {}
     ModalKind Kind() const override { return ModalKind::FileDialog; }
     QWidget* Widget() const override { return dialog_; }
@@ -179,7 +179,7 @@ public:
     }
     void PressAltF4() override { SystemClose(); }
 
-private:
+  private:
     QPointer<FileDialogWindow> dialog_;
 };
 

@@ -228,32 +228,41 @@ UINT GetTextAlign(HDC hdc) { return Live(hdc) ? hdc->s.align : 0; }
 
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, POINT* old) {
     if (!Live(hdc)) return FALSE;
-    if (old) { old->x = hdc->s.viewportOrg.x(); old->y = hdc->s.viewportOrg.y(); }
+    if (old) {
+        old->x = hdc->s.viewportOrg.x();
+        old->y = hdc->s.viewportOrg.y();
+    }
     hdc->s.viewportOrg = QPoint(x, y);
     return TRUE;
 }
 
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, POINT* old) {
     if (!Live(hdc)) return FALSE;
-    if (old) { old->x = hdc->s.windowOrg.x(); old->y = hdc->s.windowOrg.y(); }
+    if (old) {
+        old->x = hdc->s.windowOrg.x();
+        old->y = hdc->s.windowOrg.y();
+    }
     hdc->s.windowOrg = QPoint(x, y);
     return TRUE;
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
     switch (index) {
-    case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
-    case BITSPIXEL: return 32;
-    case HORZRES: {
-        QImage* t = winapi_internal::TargetOf(hdc);
-        return t ? t->width() : 1024;
-    }
-    case VERTRES: {
-        QImage* t = winapi_internal::TargetOf(hdc);
-        return t ? t->height() : 768;
-    }
-    default: return 0;
+        case LOGPIXELSX:
+        case LOGPIXELSY:
+            return 96;
+        case BITSPIXEL:
+            return 32;
+        case HORZRES: {
+            QImage* t = winapi_internal::TargetOf(hdc);
+            return t ? t->width() : 1024;
+        }
+        case VERTRES: {
+            QImage* t = winapi_internal::TargetOf(hdc);
+            return t ? t->height() : 768;
+        }
+        default:
+            return 0;
     }
 }
 
@@ -261,13 +270,19 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     if (!Live(hdc) || !object) return nullptr;
     HGDIOBJ* slot = nullptr;
     switch (object->kind) {
-    case HGDIOBJ__::Kind::Pen: slot = &hdc->pen; break;
-    case HGDIOBJ__::Kind::Brush: slot = &hdc->brush; break;
-    case HGDIOBJ__::Kind::Font: slot = &hdc->font; break;
-    case HGDIOBJ__::Kind::Bitmap:
-        if (hdc->hwnd) return nullptr;   // only memory contexts hold bitmaps
-        slot = &hdc->bitmap;
-        break;
+        case HGDIOBJ__::Kind::Pen:
+            slot = &hdc->pen;
+            break;
+        case HGDIOBJ__::Kind::Brush:
+            slot = &hdc->brush;
+            break;
+        case HGDIOBJ__::Kind::Font:
+            slot = &hdc->font;
+            break;
+        case HGDIOBJ__::Kind::Bitmap:
+            if (hdc->hwnd) return nullptr;  // only memory contexts hold bitmaps
+            slot = &hdc->bitmap;
+            break;
     }
     HGDIOBJ old = *slot;
     if (old == object) return old;

@@ -9,8 +9,8 @@
 
 struct PAINTSTRUCT {
     HDC hdc = nullptr;
-    BOOL fErase = FALSE;   // TRUE when WM_ERASEBKGND did not erase
-    RECT rcPaint;          // bounds of the update region
+    BOOL fErase = FALSE;  // TRUE when WM_ERASEBKGND did not erase
+    RECT rcPaint;         // bounds of the update region
     BOOL fRestore = FALSE;
     BOOL fIncUpdate = FALSE;
     BYTE rgbReserved[16] = {};
@@ -21,22 +21,22 @@ struct PAINTSTRUCT {
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 
-HDC GetDC(HWND hwnd);                 // the client area, unclipped
+HDC GetDC(HWND hwnd);  // the client area, unclipped
 int ReleaseDC(HWND hwnd, HDC hdc);
 HWND WindowFromDC(HDC hdc);
 
-HDC CreateCompatibleDC(HDC hdc);      // a memory context holding a 1x1 bitmap; null hdc allowed
+HDC CreateCompatibleDC(HDC hdc);  // a memory context holding a 1x1 bitmap; null hdc allowed
 BOOL DeleteDC(HDC hdc);
 
 int SaveDC(HDC hdc);
-BOOL RestoreDC(HDC hdc, int saved);   // -1: the last saved state
+BOOL RestoreDC(HDC hdc, int saved);  // -1: the last saved state
 
 // Clipping.
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
 constexpr int RGN_ERROR = 0;
-int GetClipBox(HDC hdc, RECT* r);     // bounds of what may be drawn, in logical coordinates
+int GetClipBox(HDC hdc, RECT* r);  // bounds of what may be drawn, in logical coordinates
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
 
 // Colours and modes.

@@ -42,8 +42,8 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWN
 
 int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
                    LPARAM param) {
-    return DialogBoxIndirectParam(instance, FindDialogTemplate(instance, templateName), owner,
-                                  proc, param);
+    return DialogBoxIndirectParam(instance, FindDialogTemplate(instance, templateName), owner, proc,
+                                  param);
 }
 
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
@@ -89,8 +89,10 @@ UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int maxCount) {
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
     char text[16];
-    if (isSigned) std::snprintf(text, sizeof text, "%d", int(value));
-    else std::snprintf(text, sizeof text, "%u", value);
+    if (isSigned)
+        std::snprintf(text, sizeof text, "%d", int(value));
+    else
+        std::snprintf(text, sizeof text, "%u", value);
     return SetDlgItemText(dialog, id, text);
 }
 
@@ -136,7 +138,8 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(dialog, msg, wParam, lParam);
     }
     switch (msg) {
-        case WM_INITDIALOG: return TRUE;
+        case WM_INITDIALOG:
+            return TRUE;
         case WM_SETTEXT:
             winapi_internal::StoreWindowText(dialog, reinterpret_cast<LPCSTR>(lParam));
             window->setWindowTitle(dialog_text::FromAnsi(reinterpret_cast<LPCSTR>(lParam)));
@@ -144,7 +147,7 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE: {
             DialogControl* cancel = window->Control(IDCANCEL);
             window->Send(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED),
-                             LPARAM(cancel != nullptr ? cancel->Handle() : nullptr));
+                         LPARAM(cancel != nullptr ? cancel->Handle() : nullptr));
             return 0;
         }
         case WM_SYSCOMMAND:
@@ -154,9 +157,13 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             return DefWindowProc(dialog, msg, wParam, lParam);
-        case DM_GETDEFID: return LRESULT(MAKELONG(WORD(window->DefaultButtonId()), DC_HASDEFID));
-        case WM_COMMAND: return 0;
-        case WM_DESTROY: return 0;
-        default: return DefWindowProc(dialog, msg, wParam, lParam);
+        case DM_GETDEFID:
+            return LRESULT(MAKELONG(WORD(window->DefaultButtonId()), DC_HASDEFID));
+        case WM_COMMAND:
+            return 0;
+        case WM_DESTROY:
+            return 0;
+        default:
+            return DefWindowProc(dialog, msg, wParam, lParam);
     }
 }

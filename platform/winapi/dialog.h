@@ -30,7 +30,7 @@ constexpr UINT BM_SETCHECK = WM_USER + 1;
 constexpr UINT BM_GETSTATE = WM_USER + 2;
 constexpr UINT BM_SETSTATE = WM_USER + 3;
 constexpr UINT BM_SETSTYLE = WM_USER + 4;
-constexpr UINT BM_CLICK = WM_USER + 5;   // presses the button as the user would
+constexpr UINT BM_CLICK = WM_USER + 5;  // presses the button as the user would
 constexpr UINT BST_UNCHECKED = 0;
 constexpr UINT BST_CHECKED = 1;
 
@@ -42,25 +42,25 @@ constexpr UINT EN_UPDATE = 0x0400;
 constexpr UINT EN_MAXTEXT = 0x0501;
 constexpr UINT EM_GETSEL = WM_USER + 0;
 constexpr UINT EM_SETSEL = WM_USER + 1;
-constexpr UINT EM_LIMITTEXT = WM_USER + 21;   // wParam: characters, 0 the largest limit
+constexpr UINT EM_LIMITTEXT = WM_USER + 21;  // wParam: characters, 0 the largest limit
 
 // List box notifications, messages and answers.
 constexpr UINT LBN_SELCHANGE = 1;
 constexpr UINT LBN_DBLCLK = 2;
-constexpr UINT LB_ADDSTRING = WM_USER + 1;        // lParam: text; answers the index
-constexpr UINT LB_INSERTSTRING = WM_USER + 2;     // wParam: index (-1 the end); lParam: text
-constexpr UINT LB_DELETESTRING = WM_USER + 3;     // wParam: index; answers the count left
+constexpr UINT LB_ADDSTRING = WM_USER + 1;     // lParam: text; answers the index
+constexpr UINT LB_INSERTSTRING = WM_USER + 2;  // wParam: index (-1 the end); lParam: text
+constexpr UINT LB_DELETESTRING = WM_USER + 3;  // wParam: index; answers the count left
 constexpr UINT LB_RESETCONTENT = WM_USER + 5;
 constexpr UINT LB_SETSEL = WM_USER + 6;
-constexpr UINT LB_SETCURSEL = WM_USER + 7;        // wParam: index, -1 none
+constexpr UINT LB_SETCURSEL = WM_USER + 7;  // wParam: index, -1 none
 constexpr UINT LB_GETSEL = WM_USER + 8;
-constexpr UINT LB_GETCURSEL = WM_USER + 9;        // LB_ERR when nothing is selected
-constexpr UINT LB_GETTEXT = WM_USER + 10;         // wParam: index; lParam: buffer; answers length
+constexpr UINT LB_GETCURSEL = WM_USER + 9;  // LB_ERR when nothing is selected
+constexpr UINT LB_GETTEXT = WM_USER + 10;   // wParam: index; lParam: buffer; answers length
 constexpr UINT LB_GETTEXTLEN = WM_USER + 11;
 constexpr UINT LB_GETCOUNT = WM_USER + 12;
-constexpr UINT LB_SELECTSTRING = WM_USER + 13;    // wParam: start after (-1 all); lParam: prefix
+constexpr UINT LB_SELECTSTRING = WM_USER + 13;  // wParam: start after (-1 all); lParam: prefix
 constexpr UINT LB_GETTOPINDEX = WM_USER + 15;
-constexpr UINT LB_FINDSTRING = WM_USER + 16;      // as LB_SELECTSTRING without selecting
+constexpr UINT LB_FINDSTRING = WM_USER + 16;  // as LB_SELECTSTRING without selecting
 constexpr UINT LB_SETTOPINDEX = WM_USER + 24;
 constexpr UINT LB_FINDSTRINGEXACT = WM_USER + 35;
 constexpr LRESULT LB_OKAY = 0;
@@ -75,18 +75,18 @@ constexpr UINT CBN_DROPDOWN = 7;
 constexpr UINT CB_GETEDITSEL = WM_USER + 0;
 constexpr UINT CB_LIMITTEXT = WM_USER + 1;
 constexpr UINT CB_SETEDITSEL = WM_USER + 2;
-constexpr UINT CB_ADDSTRING = WM_USER + 3;        // lParam: text; answers the index
+constexpr UINT CB_ADDSTRING = WM_USER + 3;  // lParam: text; answers the index
 constexpr UINT CB_DELETESTRING = WM_USER + 4;
 constexpr UINT CB_GETCOUNT = WM_USER + 6;
-constexpr UINT CB_GETCURSEL = WM_USER + 7;        // CB_ERR when nothing is selected
-constexpr UINT CB_GETLBTEXT = WM_USER + 8;        // wParam: index; lParam: buffer; answers length
+constexpr UINT CB_GETCURSEL = WM_USER + 7;  // CB_ERR when nothing is selected
+constexpr UINT CB_GETLBTEXT = WM_USER + 8;  // wParam: index; lParam: buffer; answers length
 constexpr UINT CB_GETLBTEXTLEN = WM_USER + 9;
 constexpr UINT CB_INSERTSTRING = WM_USER + 10;
 constexpr UINT CB_RESETCONTENT = WM_USER + 11;
-constexpr UINT CB_FINDSTRING = WM_USER + 12;      // wParam: start after (-1 all); lParam: prefix
-constexpr UINT CB_SELECTSTRING = WM_USER + 13;    // selects the first item that begins with the
-                                                  // text, letter case ignored; answers its index
-constexpr UINT CB_SETCURSEL = WM_USER + 14;       // wParam: index, -1 none
+constexpr UINT CB_FINDSTRING = WM_USER + 12;    // wParam: start after (-1 all); lParam: prefix
+constexpr UINT CB_SELECTSTRING = WM_USER + 13;  // selects the first item that begins with the
+                                                // text, letter case ignored; answers its index
+constexpr UINT CB_SETCURSEL = WM_USER + 14;     // wParam: index, -1 none
 constexpr UINT CB_SHOWDROPDOWN = WM_USER + 15;
 constexpr UINT CB_FINDSTRINGEXACT = WM_USER + 24;
 constexpr LRESULT CB_OKAY = 0;
@@ -98,7 +98,7 @@ constexpr UINT STM_SETICON = WM_USER + 0;
 constexpr UINT STM_GETICON = WM_USER + 1;
 
 // Dialog messages.
-constexpr UINT DM_GETDEFID = WM_USER + 0;         // answers MAKELONG(id, DC_HASDEFID)
+constexpr UINT DM_GETDEFID = WM_USER + 0;  // answers MAKELONG(id, DC_HASDEFID)
 constexpr UINT DM_SETDEFID = WM_USER + 1;
 constexpr WORD DC_HASDEFID = 0x534B;
 
@@ -112,8 +112,7 @@ using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 // Runs the dialog modally: its own message loop (timers, posted messages and painting go on)
 // until EndDialog. Answers the result given to EndDialog, or -1 when the template is missing.
 // The owner is disabled meanwhile. Once the loop ends the dialog window is destroyed.
-int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
-                   LPARAM param);
+int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 int DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWND owner,
                            DLGPROC proc, LPARAM param);
@@ -127,7 +126,7 @@ BOOL EndDialog(HWND dialog, int result);
 BOOL IsDialogWindow(HWND hwnd);
 
 BOOL SetDlgItemText(HWND dialog, int id, LPCSTR text);
-UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int maxCount);   // answers length copied
+UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int maxCount);  // answers length copied
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);

@@ -7,9 +7,9 @@
 
 namespace dialog_text {
 
-QString FromAnsi(const char* text);               // null gives an empty text
+QString FromAnsi(const char* text);  // null gives an empty text
 QString FromAnsi(const std::string& text);
-std::string ToAnsi(const QString& text);          // characters outside the code page become '?'
+std::string ToAnsi(const QString& text);  // characters outside the code page become '?'
 // Copies text into buffer (maxCount bytes with the terminating zero); answers the length copied.
 int CopyToBuffer(const std::string& text, char* buffer, int maxCount);
 // Windows text with "\r\n" line breaks for Qt's "\n".

@@ -1,9 +1,9 @@
 #include "platform/winapi/dialog_window.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -39,13 +39,13 @@ int MulDiv(int value, int numerator, int denominator) {
 }
 
 bool SameClass(const char* a, const char* b) {
-    return a != nullptr && QString::fromLatin1(a).compare(QString::fromLatin1(b),
-                                                          Qt::CaseInsensitive) == 0;
+    return a != nullptr &&
+           QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
 }
 
 // A single-line field without automatic scrolling takes only as much text as it shows.
 class FitsWidthValidator : public QValidator {
-public:
+  public:
     explicit FitsWidthValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
     State validate(QString& input, int&) const override {
         QStyleOptionFrame option;
@@ -58,7 +58,7 @@ public:
         return edit_->fontMetrics().horizontalAdvance(input) <= room ? Acceptable : Invalid;
     }
 
-private:
+  private:
     QLineEdit* edit_;
 };
 
@@ -90,7 +90,7 @@ int IconIdOf(const char* text) {
 
 // What a test's handler reaches of an open dialog.
 class DialogModalAccess : public ModalAccess {
-public:
+  public:
     explicit DialogModalAccess(DialogWindow& dialog) : dialog_(&dialog) {}
     ModalKind Kind() const override { return ModalKind::Dialog; }
     HWND Window() const override { return dialog_ ? dialog_->Handle() : nullptr; }
@@ -162,13 +162,13 @@ public:
         Key(forward ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     }
     void SystemClose() override {
-        if (dialog_) dialog_->close();   // as the window manager closes it
+        if (dialog_) dialog_->close();  // as the window manager closes it
     }
     void PressAltF4() override { Key(Qt::Key_F4, Qt::AltModifier); }
     void Ok() override { Command(IDOK); }
     void Cancel() override { Command(IDCANCEL); }
 
-private:
+  private:
     DialogControl* Find(int id) const { return dialog_ ? dialog_->Control(id) : nullptr; }
     void Key(int key, Qt::KeyboardModifiers mods) {
         if (!dialog_) return;
@@ -227,8 +227,10 @@ SIZE DialogBaseUnits(const QFont& font) {
     // measured on the stand-in one pixel larger keep every text within its control, as the
     // templates were laid out for.
     QFont measured = font;
-    if (measured.pixelSize() > 0) measured.setPixelSize(measured.pixelSize() + 1);
-    else measured.setPointSizeF(measured.pointSizeF() * 1.1);
+    if (measured.pixelSize() > 0)
+        measured.setPixelSize(measured.pixelSize() + 1);
+    else
+        measured.setPointSizeF(measured.pointSizeF() * 1.1);
     QFontMetrics metrics(measured);
     int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
@@ -256,11 +258,15 @@ ControlKind ControlKindOf(const char* windowClass, uint32_t style) {
             case BS_CHECKBOX:
             case BS_AUTOCHECKBOX:
             case BS_3STATE:
-            case BS_AUTO3STATE: return ControlKind::CheckBox;
+            case BS_AUTO3STATE:
+                return ControlKind::CheckBox;
             case BS_RADIOBUTTON:
-            case BS_AUTORADIOBUTTON: return ControlKind::RadioButton;
-            case BS_GROUPBOX: return ControlKind::GroupBox;
-            default: return ControlKind::PushButton;
+            case BS_AUTORADIOBUTTON:
+                return ControlKind::RadioButton;
+            case BS_GROUPBOX:
+                return ControlKind::GroupBox;
+            default:
+                return ControlKind::PushButton;
         }
     }
     if (SameClass(windowClass, "EDIT")) return ControlKind::Edit;
@@ -269,14 +275,17 @@ ControlKind ControlKindOf(const char* windowClass, uint32_t style) {
     if (SameClass(windowClass, "BorShade")) return ControlKind::Frame;
     // STATIC, BorStatic and anything unknown: a static of the kind its style gives.
     switch (style & SS_TYPEMASK) {
-        case SS_ICON: return ControlKind::Icon;
+        case SS_ICON:
+            return ControlKind::Icon;
         case SS_BLACKRECT:
         case SS_GRAYRECT:
         case SS_WHITERECT:
         case SS_BLACKFRAME:
         case SS_GRAYFRAME:
-        case SS_WHITEFRAME: return ControlKind::Frame;
-        default: return ControlKind::Text;
+        case SS_WHITEFRAME:
+            return ControlKind::Frame;
+        default:
+            return ControlKind::Text;
     }
 }
 
@@ -285,9 +294,8 @@ ControlKind ControlKindOf(const char* windowClass, uint32_t style) {
 
 DialogWindow::DialogWindow(const DialogTemplate& dialog, HINSTANCE instance, HWND owner,
                            DLGPROC proc, LPARAM param)
-    : QDialog(owner != nullptr && WidgetOfWindow(owner) != nullptr
-                  ? WidgetOfWindow(owner)->window()
-                  : nullptr,
+    : QDialog(owner != nullptr && WidgetOfWindow(owner) != nullptr ? WidgetOfWindow(owner)->window()
+                                                                   : nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       template_(dialog),
@@ -349,14 +357,18 @@ void DialogWindow::BuildControls(HINSTANCE instance) {
                 widget = button;
                 break;
             }
-            case ControlKind::CheckBox: widget = new QCheckBox(text, this); break;
+            case ControlKind::CheckBox:
+                widget = new QCheckBox(text, this);
+                break;
             case ControlKind::RadioButton: {
                 auto* radio = new QRadioButton(text, this);
                 radio->setAutoExclusive(false);
                 widget = radio;
                 break;
             }
-            case ControlKind::GroupBox: widget = new QGroupBox(text, this); break;
+            case ControlKind::GroupBox:
+                widget = new QGroupBox(text, this);
+                break;
             case ControlKind::Text: {
                 auto* label = new QLabel(this);
                 label->setTextFormat(Qt::PlainText);
@@ -468,8 +480,8 @@ void DialogWindow::BuildControls(HINSTANCE instance) {
         }
 
         auto control = std::make_unique<DialogControl>(*this, item, kind, widget, groupStart);
-        HWND handle = AttachWidgetWindow(widget, hwnd_, item.id, CALLBACK_ControlProc,
-                                         item.windowClass);
+        HWND handle =
+            AttachWidgetWindow(widget, hwnd_, item.id, CALLBACK_ControlProc, item.windowClass);
         control->SetHandle(handle);
         SetWindowLongPtr(handle, GWL_STYLE, LONG_PTR(item.style | WS_CHILD));
         if (widget->parentWidget() != this) widget->setParent(this);
@@ -504,7 +516,8 @@ void DialogWindow::Initialize() {
     initialized_ = true;
     QWidget* first = nullptr;
     for (const auto& control : controls_) {
-        if ((control->Style() & WS_TABSTOP) != 0 && control->Widget()->focusPolicy() != Qt::NoFocus) {
+        if ((control->Style() & WS_TABSTOP) != 0 &&
+            control->Widget()->focusPolicy() != Qt::NoFocus) {
             first = control->Widget();
             break;
         }
@@ -603,17 +616,17 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
             return true;
         }
         Send(WM_COMMAND, MAKEWPARAM(WORD(id), BN_CLICKED),
-                 LPARAM(button != nullptr ? button->Handle() : nullptr));
+             LPARAM(button != nullptr ? button->Handle() : nullptr));
         return true;
     }
     if (key == Qt::Key_Escape) {
         DialogControl* cancel = Control(IDCANCEL);
         Send(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED),
-                 LPARAM(cancel != nullptr ? cancel->Handle() : nullptr));
+             LPARAM(cancel != nullptr ? cancel->Handle() : nullptr));
         return true;
     }
-    bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
-                 key == Qt::Key_Right;
+    bool arrow =
+        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
     if (arrow && focused != nullptr &&
         (focused->Kind() == ControlKind::RadioButton || focused->Kind() == ControlKind::CheckBox ||
          focused->Kind() == ControlKind::PushButton)) {
@@ -678,8 +691,7 @@ bool DialogControl::IsAutomatic() const {
 }
 
 bool DialogControl::IsDefaultButton() const {
-    return kind_ == ControlKind::PushButton &&
-           static_cast<QPushButton*>(widget_)->isDefault();
+    return kind_ == ControlKind::PushButton && static_cast<QPushButton*>(widget_)->isDefault();
 }
 
 bool DialogControl::Sorted() const {
@@ -730,9 +742,10 @@ void DialogControl::ConnectNotifications() {
             QObject::connect(list, &QListWidget::currentRowChanged, &guard_, [this](int) {
                 if (!quiet_ && (style_ & LBS_NOTIFY) != 0) dialog_.Notify(*this, LBN_SELCHANGE);
             });
-            QObject::connect(list, &QListWidget::itemDoubleClicked, &guard_, [this](QListWidgetItem*) {
-                if ((style_ & LBS_NOTIFY) != 0) dialog_.Notify(*this, LBN_DBLCLK);
-            });
+            QObject::connect(list, &QListWidget::itemDoubleClicked, &guard_,
+                             [this](QListWidgetItem*) {
+                                 if ((style_ & LBS_NOTIFY) != 0) dialog_.Notify(*this, LBN_DBLCLK);
+                             });
             break;
         }
         case ControlKind::ComboBox: {
@@ -742,13 +755,15 @@ void DialogControl::ConnectNotifications() {
                 if (!quiet_) dialog_.Notify(*this, CBN_SELCHANGE);
             });
             if (combo->isEditable()) {
-                QObject::connect(combo, &QComboBox::editTextChanged, &guard_, [this](const QString&) {
-                    if (!quiet_) dialog_.Notify(*this, CBN_EDITCHANGE);
-                });
+                QObject::connect(combo, &QComboBox::editTextChanged, &guard_,
+                                 [this](const QString&) {
+                                     if (!quiet_) dialog_.Notify(*this, CBN_EDITCHANGE);
+                                 });
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -761,12 +776,18 @@ QString DialogControl::ShownText() const {
     switch (kind_) {
         case ControlKind::PushButton:
         case ControlKind::CheckBox:
-        case ControlKind::RadioButton: return static_cast<QAbstractButton*>(widget_)->text();
-        case ControlKind::GroupBox: return static_cast<QGroupBox*>(widget_)->title();
-        case ControlKind::Text: return widget_->property("kulmoText").toString();
-        case ControlKind::Edit: return static_cast<QLineEdit*>(widget_)->text();
-        case ControlKind::ComboBox: return static_cast<QComboBox*>(widget_)->currentText();
-        default: return widget_->property("kulmoText").toString();
+        case ControlKind::RadioButton:
+            return static_cast<QAbstractButton*>(widget_)->text();
+        case ControlKind::GroupBox:
+            return static_cast<QGroupBox*>(widget_)->title();
+        case ControlKind::Text:
+            return widget_->property("kulmoText").toString();
+        case ControlKind::Edit:
+            return static_cast<QLineEdit*>(widget_)->text();
+        case ControlKind::ComboBox:
+            return static_cast<QComboBox*>(widget_)->currentText();
+        default:
+            return widget_->property("kulmoText").toString();
     }
 }
 
@@ -796,8 +817,12 @@ void DialogControl::SetShownText(const QString& text) {
     switch (kind_) {
         case ControlKind::PushButton:
         case ControlKind::CheckBox:
-        case ControlKind::RadioButton: static_cast<QAbstractButton*>(widget_)->setText(text); break;
-        case ControlKind::GroupBox: static_cast<QGroupBox*>(widget_)->setTitle(text); break;
+        case ControlKind::RadioButton:
+            static_cast<QAbstractButton*>(widget_)->setText(text);
+            break;
+        case ControlKind::GroupBox:
+            static_cast<QGroupBox*>(widget_)->setTitle(text);
+            break;
         case ControlKind::Text: {
             widget_->setProperty("kulmoText", text);
             bool prefix = (style_ & SS_NOPREFIX) == 0;
@@ -823,7 +848,9 @@ void DialogControl::SetShownText(const QString& text) {
             }
             break;
         }
-        default: widget_->setProperty("kulmoText", text); break;
+        default:
+            widget_->setProperty("kulmoText", text);
+            break;
     }
 }
 
@@ -965,28 +992,39 @@ LRESULT DialogControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
     const char* textArg = reinterpret_cast<const char*>(lParam);
     char* bufferArg = reinterpret_cast<char*>(lParam);
     switch (msg) {
-        case WM_SETTEXT: SetText(FromAnsi(textArg)); return TRUE;
+        case WM_SETTEXT:
+            SetText(FromAnsi(textArg));
+            return TRUE;
         case WM_GETTEXT:
             return dialog_text::CopyToBuffer(ToAnsi(Text()), bufferArg, int(wParam));
-        case WM_GETTEXTLENGTH: return LRESULT(ToAnsi(Text()).size());
-        default: break;
+        case WM_GETTEXTLENGTH:
+            return LRESULT(ToAnsi(Text()).size());
+        default:
+            break;
     }
     bool list = kind_ == ControlKind::ListBox;
     bool combo = kind_ == ControlKind::ComboBox;
     if (kind_ == ControlKind::PushButton || kind_ == ControlKind::CheckBox ||
         kind_ == ControlKind::RadioButton) {
         switch (msg) {
-            case BM_GETCHECK: return Checked() ? BST_CHECKED : BST_UNCHECKED;
-            case BM_SETCHECK: SetChecked(wParam != 0); return 0;
-            case BM_GETSTATE: return Checked() ? BST_CHECKED : BST_UNCHECKED;
-            case BM_CLICK: Click(); return 0;
+            case BM_GETCHECK:
+                return Checked() ? BST_CHECKED : BST_UNCHECKED;
+            case BM_SETCHECK:
+                SetChecked(wParam != 0);
+                return 0;
+            case BM_GETSTATE:
+                return Checked() ? BST_CHECKED : BST_UNCHECKED;
+            case BM_CLICK:
+                Click();
+                return 0;
             case BM_SETSTYLE:
                 if (kind_ == ControlKind::PushButton) {
                     static_cast<QPushButton*>(widget_)->setDefault((wParam & BS_TYPEMASK) ==
                                                                    BS_DEFPUSHBUTTON);
                 }
                 return 0;
-            default: break;
+            default:
+                break;
         }
     } else if (kind_ == ControlKind::Edit) {
         auto* edit = static_cast<QLineEdit*>(widget_);
@@ -997,15 +1035,18 @@ LRESULT DialogControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
             case EM_SETSEL: {
                 int from = int(LOWORD(uintptr_t(lParam)));
                 int to = int(HIWORD(uintptr_t(lParam)));
-                edit->setSelection(from, std::max(0, std::min<int>(to, edit->text().size()) - from));
+                edit->setSelection(from,
+                                   std::max(0, std::min<int>(to, edit->text().size()) - from));
                 return 0;
             }
             case EM_GETSEL: {
-                int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                int start =
+                    edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
                 int end = start + int(edit->selectedText().size());
                 return LRESULT(MAKELONG(WORD(start), WORD(end)));
             }
-            default: break;
+            default:
+                break;
         }
     } else if (list || combo) {
         UINT add = list ? LB_ADDSTRING : CB_ADDSTRING;
@@ -1026,15 +1067,19 @@ LRESULT DialogControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (msg == remove) {
             if (index < 0 || index >= Count()) return LB_ERR;
             quiet_ = true;
-            if (list) delete static_cast<QListWidget*>(widget_)->takeItem(index);
-            else static_cast<QComboBox*>(widget_)->removeItem(index);
+            if (list)
+                delete static_cast<QListWidget*>(widget_)->takeItem(index);
+            else
+                static_cast<QComboBox*>(widget_)->removeItem(index);
             quiet_ = false;
             return Count();
         }
         if (msg == reset) {
             quiet_ = true;
-            if (list) static_cast<QListWidget*>(widget_)->clear();
-            else static_cast<QComboBox*>(widget_)->clear();
+            if (list)
+                static_cast<QListWidget*>(widget_)->clear();
+            else
+                static_cast<QComboBox*>(widget_)->clear();
             quiet_ = false;
             return 0;
         }
@@ -1068,8 +1113,10 @@ LRESULT DialogControl::Message(UINT msg, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         if (combo && msg == CB_SHOWDROPDOWN) {
-            if (wParam != 0) static_cast<QComboBox*>(widget_)->showPopup();
-            else static_cast<QComboBox*>(widget_)->hidePopup();
+            if (wParam != 0)
+                static_cast<QComboBox*>(widget_)->showPopup();
+            else
+                static_cast<QComboBox*>(widget_)->hidePopup();
             return TRUE;
         }
         if (list && msg == LB_GETSEL) return CurrentIndex() == index ? 1 : 0;

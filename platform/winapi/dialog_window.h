@@ -32,8 +32,8 @@ enum class ControlKind {
     CheckBox,
     RadioButton,
     GroupBox,
-    Text,        // static text: left, centred or right
-    Frame,       // black, grey or white frame or rectangle
+    Text,   // static text: left, centred or right
+    Frame,  // black, grey or white frame or rectangle
     Icon,
     Edit,
     ListBox,
@@ -44,7 +44,7 @@ ControlKind ControlKindOf(const char* windowClass, uint32_t style);
 class DialogControl;
 
 class DialogWindow : public QDialog {
-public:
+  public:
     DialogWindow(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc,
                  LPARAM param);
     ~DialogWindow() override;
@@ -64,10 +64,10 @@ public:
     bool Modal() const { return modal_; }
     int Result() const { return result_; }
 
-    DialogControl* Control(int id) const;          // null when there is none
+    DialogControl* Control(int id) const;  // null when there is none
     DialogControl* ControlOfWidget(const QWidget* widget) const;
     const std::vector<std::unique_ptr<DialogControl>>& Controls() const { return controls_; }
-    int DefaultButtonId() const;                   // IDOK when there is no default push button
+    int DefaultButtonId() const;  // IDOK when there is no default push button
 
     // Message to the dialog's window (through whatever procedure it has now).
     LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -81,13 +81,13 @@ public:
     // The dialog whose widget (or one of its controls' widgets) this is, or null.
     static DialogWindow* Of(HWND hwnd);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;    // Qt's own Esc handling: left to HandleKey
+    void reject() override;  // Qt's own Esc handling: left to HandleKey
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildControls(HINSTANCE instance);
     void MoveInGroup(DialogControl& from, int step);
 
@@ -108,7 +108,7 @@ private:
 
 // One control of a dialog: its widget, its window and the messages it answers.
 class DialogControl {
-public:
+  public:
     DialogControl(DialogWindow& dialog, const DialogControlTemplate& control, ControlKind kind,
                   QWidget* widget, int groupIndex);
 
@@ -121,8 +121,8 @@ public:
         hwnd_ = hwnd;
         SyncWindowText();
     }
-    int GroupIndex() const { return group_; }   // index of the control that starts its group
-    bool IsAutomatic() const;                   // automatic check box or radio button
+    int GroupIndex() const { return group_; }  // index of the control that starts its group
+    bool IsAutomatic() const;                  // automatic check box or radio button
     bool IsDefaultButton() const;
 
     LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -141,17 +141,17 @@ public:
     int Count() const;
     QString ItemText(int index) const;
     int CurrentIndex() const;
-    int AddItem(const QString& text);              // in its sorted place when sorting
+    int AddItem(const QString& text);  // in its sorted place when sorting
     int InsertItem(int index, const QString& text);
-    int FindPrefix(int startAfter, const QString& prefix) const;   // letter case ignored
+    int FindPrefix(int startAfter, const QString& prefix) const;  // letter case ignored
     int FindExact(int startAfter, const QString& text) const;
-    void SetCurrentIndex(int index);               // -1 none; sends nothing
+    void SetCurrentIndex(int index);  // -1 none; sends nothing
 
     void ConnectNotifications();
     // Takes over a text that was given to the control's window directly (SetWindowText).
     void Reconcile();
 
-private:
+  private:
     bool Sorted() const;
     void SetShownText(const QString& text);
     QString ShownText() const;
@@ -164,8 +164,8 @@ private:
     QWidget* widget_;
     HWND hwnd_ = nullptr;
     int group_;
-    bool quiet_ = false;   // set while the program changes the control: no notification
+    bool quiet_ = false;  // set while the program changes the control: no notification
     bool reconciling_ = false;
-    QObject guard_;        // ends the widget's signal connections together with this object
-    std::string synced_;   // the window's text as the control last wrote it
+    QObject guard_;       // ends the widget's signal connections together with this object
+    std::string synced_;  // the window's text as the control last wrote it
 };

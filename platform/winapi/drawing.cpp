@@ -18,11 +18,20 @@ QPen PenOf(HDC hdc) {
     QPen pen(ToQColor(p->color));
     pen.setWidth(std::max(1, p->penWidth));
     switch (p->penStyle) {
-    case PS_DASH: pen.setStyle(Qt::DashLine); break;
-    case PS_DOT: pen.setStyle(Qt::DotLine); break;
-    case PS_DASHDOT: pen.setStyle(Qt::DashDotLine); break;
-    case PS_DASHDOTDOT: pen.setStyle(Qt::DashDotDotLine); break;
-    default: break;
+        case PS_DASH:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case PS_DOT:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case PS_DASHDOT:
+            pen.setStyle(Qt::DashDotLine);
+            break;
+        case PS_DASHDOTDOT:
+            pen.setStyle(Qt::DashDotDotLine);
+            break;
+        default:
+            break;
     }
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -64,7 +73,10 @@ void ArcAngles(int l, int t, int r, int b, int xs, int ys, int xe, int ye, int& 
 
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* old) {
     if (!TargetOf(hdc)) return FALSE;
-    if (old) { old->x = hdc->s.position.x(); old->y = hdc->s.position.y(); }
+    if (old) {
+        old->x = hdc->s.position.x();
+        old->y = hdc->s.position.y();
+    }
     hdc->s.position = QPoint(x, y);
     return TRUE;
 }
@@ -216,9 +228,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
 }
 
 namespace winapi_internal {
-QFont FontOf(HDC hdc) {
-    return hdc && hdc->font ? ToQFont(hdc->font->logFont) : QFont();
-}
+QFont FontOf(HDC hdc) { return hdc && hdc->font ? ToQFont(hdc->font->logFont) : QFont(); }
 }  // namespace winapi_internal
 
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* r, LPCSTR text, UINT length,
@@ -226,9 +236,11 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* r, LPCSTR text,
     QPainter p;
     if (!BeginPainter(hdc, p)) return FALSE;
     if (r && (options & ETO_CLIPPED))
-        p.setClipRect(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top), Qt::IntersectClip);
+        p.setClipRect(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top),
+                      Qt::IntersectClip);
     if (r && (options & ETO_OPAQUE))
-        p.fillRect(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top), ToQColor(hdc->s.bkColor));
+        p.fillRect(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top),
+                   ToQColor(hdc->s.bkColor));
     const QString s = TextOf(text, text ? int(length) : 0);
     const UINT align = hdc->s.align;
     if (align & TA_UPDATECP) {
@@ -239,11 +251,15 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* r, LPCSTR text,
     const QFontMetrics fm(font);
     const int width = fm.horizontalAdvance(s);
     int dx = 0;
-    if ((align & TA_CENTER) == TA_CENTER) dx = -width / 2;
-    else if (align & TA_RIGHT) dx = -width;
-    int dy = fm.ascent();   // TA_TOP: the top of the cell at y
-    if ((align & TA_BASELINE) == TA_BASELINE) dy = 0;
-    else if (align & TA_BOTTOM) dy = -fm.descent();
+    if ((align & TA_CENTER) == TA_CENTER)
+        dx = -width / 2;
+    else if (align & TA_RIGHT)
+        dx = -width;
+    int dy = fm.ascent();  // TA_TOP: the top of the cell at y
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        dy = 0;
+    else if (align & TA_BOTTOM)
+        dy = -fm.descent();
     const double angle = hdc->font ? hdc->font->logFont.lfEscapement / 10.0 : 0.0;
     p.translate(x, y);
     if (angle != 0.0) p.rotate(-angle);
@@ -256,8 +272,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* r, LPCSTR text,
     }
     p.end();
     if (align & TA_UPDATECP) {
-        if ((align & TA_CENTER) != TA_CENTER && !(align & TA_RIGHT))
-            hdc->s.position.rx() += width;
+        if ((align & TA_CENTER) != TA_CENTER && !(align & TA_RIGHT)) hdc->s.position.rx() += width;
     }
     Touched(hdc, QRect());
     return TRUE;
@@ -282,19 +297,29 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* r, UINT format) {
     QPainter p;
     if (!BeginPainter(hdc, p)) return 0;
     int flags = Qt::TextSingleLine;
-    if (format & DT_CENTER) flags |= Qt::AlignHCenter;
-    else if (format & DT_RIGHT) flags |= Qt::AlignRight;
-    else flags |= Qt::AlignLeft;
-    if (format & DT_VCENTER) flags |= Qt::AlignVCenter;
-    else if (format & DT_BOTTOM) flags |= Qt::AlignBottom;
-    else flags |= Qt::AlignTop;
+    if (format & DT_CENTER)
+        flags |= Qt::AlignHCenter;
+    else if (format & DT_RIGHT)
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if (format & DT_VCENTER)
+        flags |= Qt::AlignVCenter;
+    else if (format & DT_BOTTOM)
+        flags |= Qt::AlignBottom;
+    else
+        flags |= Qt::AlignTop;
     const QRect rect(r->left, r->top, r->right - r->left, r->bottom - r->top);
     if (!(format & DT_NOCLIP)) p.setClipRect(rect, Qt::IntersectClip);
     p.setFont(font);
-    if (hdc->s.bkMode == OPAQUE) p.fillRect(fm.boundingRect(rect, flags, s), ToQColor(hdc->s.bkColor));
+    if (hdc->s.bkMode == OPAQUE)
+        p.fillRect(fm.boundingRect(rect, flags, s), ToQColor(hdc->s.bkColor));
     p.setPen(ToQColor(hdc->s.textColor));
     QString shown = s;
-    if (!(format & DT_NOPREFIX)) shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+    if (!(format & DT_NOPREFIX))
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove('&')
+            .replace('\x01', '&');
     p.drawText(rect, flags, shown);
     p.end();
     Touched(hdc, DeviceArea(hdc, r->left, r->top, r->right, r->bottom));
@@ -330,33 +355,46 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     return TRUE;
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource,
-                int ySource, int widthSource, int heightSource, DWORD rop) {
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                int widthSource, int heightSource, DWORD rop) {
     QPainter p;
     if (!BeginPainter(dest, p)) return FALSE;
     const QRect target(x, y, width, height);
     switch (rop) {
-    case BLACKNESS: p.fillRect(target, Qt::black); break;
-    case WHITENESS: p.fillRect(target, Qt::white); break;
-    case PATCOPY: p.fillRect(target, BrushOf(dest->brush)); break;
-    default: {
-        QImage* src = TargetOf(source);
-        if (!src) return FALSE;
-        const QImage copy = (src == TargetOf(dest)) ? src->copy() : *src;
-        const QPoint so = ToDevice(source, xSource, ySource);
-        const QRect from(so, QSize(widthSource, heightSource));
-        switch (rop) {
-        case SRCAND: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
-        case SRCPAINT: p.setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
-        case SRCINVERT: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-        default:
-            p.setCompositionMode(copy.hasAlphaChannel() ? QPainter::CompositionMode_SourceOver
-                                                        : QPainter::CompositionMode_Source);
+        case BLACKNESS:
+            p.fillRect(target, Qt::black);
+            break;
+        case WHITENESS:
+            p.fillRect(target, Qt::white);
+            break;
+        case PATCOPY:
+            p.fillRect(target, BrushOf(dest->brush));
+            break;
+        default: {
+            QImage* src = TargetOf(source);
+            if (!src) return FALSE;
+            const QImage copy = (src == TargetOf(dest)) ? src->copy() : *src;
+            const QPoint so = ToDevice(source, xSource, ySource);
+            const QRect from(so, QSize(widthSource, heightSource));
+            switch (rop) {
+                case SRCAND:
+                    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+                    break;
+                case SRCPAINT:
+                    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+                    break;
+                case SRCINVERT:
+                    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                    break;
+                default:
+                    p.setCompositionMode(copy.hasAlphaChannel()
+                                             ? QPainter::CompositionMode_SourceOver
+                                             : QPainter::CompositionMode_Source);
+                    break;
+            }
+            p.drawImage(target, copy, from);
             break;
         }
-        p.drawImage(target, copy, from);
-        break;
-    }
     }
     p.end();
     Touched(dest, DeviceArea(dest, x, y, x + width, y + height));

@@ -5,7 +5,7 @@
 
 // Lines use the selected pen from the current position.
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* old);
-DWORD MoveTo(HDC hdc, int x, int y);              // previous position as MAKELONG(x, y)
+DWORD MoveTo(HDC hdc, int x, int y);  // previous position as MAKELONG(x, y)
 BOOL LineTo(HDC hdc, int x, int y);
 BOOL Polyline(HDC hdc, const POINT* points, int count);
 
@@ -19,7 +19,7 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
          int yEnd);
 
-int FillRect(HDC hdc, const RECT* r, HBRUSH brush);    // right and bottom edges excluded
+int FillRect(HDC hdc, const RECT* r, HBRUSH brush);  // right and bottom edges excluded
 int FrameRect(HDC hdc, const RECT* r, HBRUSH brush);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC hdc, int x, int y);
@@ -27,7 +27,7 @@ COLORREF GetPixel(HDC hdc, int x, int y);
 // Text in the selected font and text colour, placed by the text alignment and turned by the
 // font's escapement. OPAQUE background mode fills the text's cell with the background colour.
 BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int length);
-constexpr UINT ETO_OPAQUE = 0x0002;   // fill the rectangle with the background colour first
+constexpr UINT ETO_OPAQUE = 0x0002;  // fill the rectangle with the background colour first
 constexpr UINT ETO_CLIPPED = 0x0004;
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* r, LPCSTR text, UINT length,
                 const int* dx);
@@ -42,10 +42,10 @@ constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_NOCLIP = 0x0100;
 constexpr UINT DT_CALCRECT = 0x0400;
 constexpr UINT DT_NOPREFIX = 0x0800;
-int DrawText(HDC hdc, LPCSTR text, int length, RECT* r, UINT format);   // answers the height
+int DrawText(HDC hdc, LPCSTR text, int length, RECT* r, UINT format);  // answers the height
 
 BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int length, SIZE* size);
-DWORD GetTextExtent(HDC hdc, LPCSTR text, int length);   // MAKELONG(width, height)
+DWORD GetTextExtent(HDC hdc, LPCSTR text, int length);  // MAKELONG(width, height)
 struct TEXTMETRIC {
     LONG tmHeight = 0;
     LONG tmAscent = 0;
@@ -68,6 +68,6 @@ constexpr DWORD BLACKNESS = 0x00000042;
 constexpr DWORD WHITENESS = 0x00FF0062;
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
             DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource,
-                int ySource, int widthSource, int heightSource, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                int widthSource, int heightSource, DWORD rop);
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);

@@ -87,8 +87,10 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT mode) {
     const fs::path found = Search(name);
     if (found.empty()) return Fail(info, 2);
     int access = O_RDONLY;
-    if (mode & OF_READWRITE) access = O_RDWR;
-    else if (mode & OF_WRITE) access = O_WRONLY;
+    if (mode & OF_READWRITE)
+        access = O_RDWR;
+    else if (mode & OF_WRITE)
+        access = O_WRONLY;
     const int fd = ::open(found.c_str(), access | O_CLOEXEC);
     if (fd < 0) return Fail(info, errno == EACCES ? 5 : 2);
     SetPath(info, found);

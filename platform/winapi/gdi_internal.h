@@ -14,12 +14,12 @@ struct HGDIOBJ__ {
     enum class Kind { Pen, Brush, Font, Bitmap };
     Kind kind = Kind::Pen;
     bool stock = false;
-    int selected = 0;          // contexts that hold it now
+    int selected = 0;  // contexts that hold it now
     bool deletePending = false;
     // Pen
     int penStyle = 0;
     int penWidth = 1;
-    COLORREF color = 0;        // pen and brush colour
+    COLORREF color = 0;  // pen and brush colour
     bool nullBrush = false;
     // Font
     LOGFONT logFont;
@@ -28,22 +28,22 @@ struct HGDIOBJ__ {
 };
 
 struct HDC__ {
-    HWND hwnd = nullptr;           // window context; null for a memory context
-    bool own = false;              // the lasting context of a CS_OWNDC window
+    HWND hwnd = nullptr;  // window context; null for a memory context
+    bool own = false;     // the lasting context of a CS_OWNDC window
     HGDIOBJ pen = nullptr;
     HGDIOBJ brush = nullptr;
     HGDIOBJ font = nullptr;
-    HGDIOBJ bitmap = nullptr;      // memory context only
+    HGDIOBJ bitmap = nullptr;  // memory context only
     HGDIOBJ defaultBitmap = nullptr;
     struct State {
         COLORREF textColor = 0;
         COLORREF bkColor = 0xFFFFFF;
-        int bkMode = 2;            // OPAQUE
+        int bkMode = 2;  // OPAQUE
         UINT align = 0;
         QPoint position;
         QPoint viewportOrg;
         QPoint windowOrg;
-        std::optional<QRegion> clip;   // device coordinates
+        std::optional<QRegion> clip;  // device coordinates
         HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr;
     };
     State s;
@@ -52,8 +52,8 @@ struct HDC__ {
 
 namespace winapi_internal {
 
-QImage* TargetOf(HDC hdc);          // what the context draws on
-void Touched(HDC hdc, const QRect& deviceArea);   // the screen follows a change of a window
+QImage* TargetOf(HDC hdc);                       // what the context draws on
+void Touched(HDC hdc, const QRect& deviceArea);  // the screen follows a change of a window
 QColor ToQColor(COLORREF c);
 QFont ToQFont(const LOGFONT& lf);
 QFont FontOf(HDC hdc);

@@ -12,10 +12,13 @@ QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValu
 
 QFont ToQFont(const LOGFONT& lf) {
     QFont f;
-    f.setFamily(lf.lfFaceName[0] ? QString::fromLatin1(lf.lfFaceName) : QStringLiteral("Liberation Sans"));
+    f.setFamily(lf.lfFaceName[0] ? QString::fromLatin1(lf.lfFaceName)
+                                 : QStringLiteral("Liberation Sans"));
     int px = 13;
-    if (lf.lfHeight < 0) px = -lf.lfHeight;
-    else if (lf.lfHeight > 0) px = std::max(1, int(lf.lfHeight * 0.82 + 0.5));
+    if (lf.lfHeight < 0)
+        px = -lf.lfHeight;
+    else if (lf.lfHeight > 0)
+        px = std::max(1, int(lf.lfHeight * 0.82 + 0.5));
     f.setPixelSize(std::max(1, px));
     f.setWeight(lf.lfWeight >= 600 ? QFont::Bold : QFont::Normal);
     f.setItalic(lf.lfItalic != 0);
@@ -100,36 +103,53 @@ HGDIOBJ GetStockObject(int which) {
     if (it != stock.end()) return it->second;
     HGDIOBJ o = nullptr;
     switch (which) {
-    case WHITE_BRUSH: o = CreateSolidBrush(RGB(255, 255, 255)); break;
-    case LTGRAY_BRUSH: o = CreateSolidBrush(RGB(192, 192, 192)); break;
-    case GRAY_BRUSH: o = CreateSolidBrush(RGB(128, 128, 128)); break;
-    case DKGRAY_BRUSH: o = CreateSolidBrush(RGB(64, 64, 64)); break;
-    case BLACK_BRUSH: o = CreateSolidBrush(RGB(0, 0, 0)); break;
-    case NULL_BRUSH:
-        o = CreateSolidBrush(0);
-        o->nullBrush = true;
-        break;
-    case WHITE_PEN: o = CreatePen(PS_SOLID, 1, RGB(255, 255, 255)); break;
-    case BLACK_PEN: o = CreatePen(PS_SOLID, 1, RGB(0, 0, 0)); break;
-    case NULL_PEN: o = CreatePen(PS_NULL, 1, 0); break;
-    case SYSTEM_FONT:
-    case ANSI_VAR_FONT:
-    case DEFAULT_GUI_FONT: {
-        LOGFONT lf;
-        lf.lfHeight = which == SYSTEM_FONT ? -13 : -12;
-        lf.lfWeight = which == SYSTEM_FONT ? FW_BOLD : FW_NORMAL;
-        std::strcpy(lf.lfFaceName, "Liberation Sans");
-        o = CreateFontIndirect(&lf);
-        break;
-    }
-    default: return nullptr;
+        case WHITE_BRUSH:
+            o = CreateSolidBrush(RGB(255, 255, 255));
+            break;
+        case LTGRAY_BRUSH:
+            o = CreateSolidBrush(RGB(192, 192, 192));
+            break;
+        case GRAY_BRUSH:
+            o = CreateSolidBrush(RGB(128, 128, 128));
+            break;
+        case DKGRAY_BRUSH:
+            o = CreateSolidBrush(RGB(64, 64, 64));
+            break;
+        case BLACK_BRUSH:
+            o = CreateSolidBrush(RGB(0, 0, 0));
+            break;
+        case NULL_BRUSH:
+            o = CreateSolidBrush(0);
+            o->nullBrush = true;
+            break;
+        case WHITE_PEN:
+            o = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+            break;
+        case BLACK_PEN:
+            o = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+            break;
+        case NULL_PEN:
+            o = CreatePen(PS_NULL, 1, 0);
+            break;
+        case SYSTEM_FONT:
+        case ANSI_VAR_FONT:
+        case DEFAULT_GUI_FONT: {
+            LOGFONT lf;
+            lf.lfHeight = which == SYSTEM_FONT ? -13 : -12;
+            lf.lfWeight = which == SYSTEM_FONT ? FW_BOLD : FW_NORMAL;
+            std::strcpy(lf.lfFaceName, "Liberation Sans");
+            o = CreateFontIndirect(&lf);
+            break;
+        }
+        default:
+            return nullptr;
     }
     o->stock = true;
     stock[which] = o;
     return o;
 }
 
-HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);   // in device_context.cpp
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);  // in device_context.cpp
 
 BOOL DeleteObject(HGDIOBJ object) {
     if (!object || object->stock) return FALSE;
@@ -165,19 +185,27 @@ int GetObject(HGDIOBJ object, int size, void* out) {
 
 COLORREF GetSysColor(int index) {
     switch (index) {
-    case COLOR_WINDOW: return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
-    case COLOR_BTNFACE: return RGB(192, 192, 192);
-    case COLOR_BTNSHADOW: return RGB(128, 128, 128);
-    case COLOR_GRAYTEXT: return RGB(128, 128, 128);
-    case COLOR_BTNTEXT: return RGB(0, 0, 0);
-    case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
-    default: return RGB(192, 192, 192);
+        case COLOR_WINDOW:
+            return RGB(255, 255, 255);
+        case COLOR_WINDOWTEXT:
+            return RGB(0, 0, 0);
+        case COLOR_BTNFACE:
+            return RGB(192, 192, 192);
+        case COLOR_BTNSHADOW:
+            return RGB(128, 128, 128);
+        case COLOR_GRAYTEXT:
+            return RGB(128, 128, 128);
+        case COLOR_BTNTEXT:
+            return RGB(0, 0, 0);
+        case COLOR_BTNHIGHLIGHT:
+            return RGB(255, 255, 255);
+        default:
+            return RGB(192, 192, 192);
     }
 }
 
 HBRUSH GetSysColorBrush(int index) {
-    static auto& brushes = *new std::map<int, HBRUSH>;   // for the whole run, as stock objects
+    static auto& brushes = *new std::map<int, HBRUSH>;  // for the whole run, as stock objects
     auto it = brushes.find(index);
     if (it != brushes.end()) return it->second;
     HBRUSH b = CreateSolidBrush(GetSysColor(index));

@@ -70,9 +70,9 @@ constexpr int ANSI_VAR_FONT = 12;
 constexpr int DEFAULT_GUI_FONT = 17;
 HGDIOBJ GetStockObject(int which);
 
-HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);   // answers the object of that kind it replaces
-BOOL DeleteObject(HGDIOBJ object);               // a selected object is deleted once deselected
-int GetObject(HGDIOBJ object, int size, void* out);   // BITMAP for bitmaps, LOGFONT for fonts
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);       // answers the object of that kind it replaces
+BOOL DeleteObject(HGDIOBJ object);                   // a selected object is deleted once deselected
+int GetObject(HGDIOBJ object, int size, void* out);  // BITMAP for bitmaps, LOGFONT for fonts
 
 // System colours.
 constexpr int COLOR_WINDOW = 5;

@@ -62,9 +62,11 @@ HMENU FromTemplate(std::span<const MenuItemTemplate> items, bool popup) {
             AppendMenu(m, MF_SEPARATOR, 0, nullptr);
         } else if (t.IsPopup()) {
             HMENU sub = FromTemplate(t.Items(), true);
-            AppendMenu(m, MF_POPUP | (t.flags & (MF_GRAYED | MF_DISABLED)), reinterpret_cast<uintptr_t>(sub), t.text);
+            AppendMenu(m, MF_POPUP | (t.flags & (MF_GRAYED | MF_DISABLED)),
+                       reinterpret_cast<uintptr_t>(sub), t.text);
         } else {
-            AppendMenu(m, MF_STRING | (t.flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED)), uintptr_t(t.command), t.text);
+            AppendMenu(m, MF_STRING | (t.flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED)),
+                       uintptr_t(t.command), t.text);
         }
     }
     return m;
@@ -112,7 +114,10 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, uintptr_t idOrPopup, LPCS
         if (position != UINT(-1)) at = std::min<size_t>(position, menu->items.size());
     } else {
         for (size_t i = 0; i < menu->items.size(); ++i)
-            if (menu->items[i].id == position && !menu->items[i].popup) { at = i; break; }
+            if (menu->items[i].id == position && !menu->items[i].popup) {
+                at = i;
+                break;
+            }
     }
     menu->items.insert(menu->items.begin() + long(at), MakeItem(flags, idOrPopup, text));
     return TRUE;
@@ -129,15 +134,20 @@ static BOOL RemoveItem(HMENU menu, UINT position, UINT flags, bool destroy) {
     return TRUE;
 }
 
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return RemoveItem(menu, position, flags, false); }
-BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) { return RemoveItem(menu, position, flags, true); }
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+    return RemoveItem(menu, position, flags, false);
+}
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+    return RemoveItem(menu, position, flags, true);
+}
 
 int GetMenuItemCount(HMENU menu) {
     return winapi_internal::IsLiveMenu(menu) ? int(menu->items.size()) : -1;
 }
 
 UINT GetMenuItemID(HMENU menu, int position) {
-    if (!winapi_internal::IsLiveMenu(menu) || position < 0 || size_t(position) >= menu->items.size())
+    if (!winapi_internal::IsLiveMenu(menu) || position < 0 ||
+        size_t(position) >= menu->items.size())
         return UINT(-1);
     const auto& it = menu->items[size_t(position)];
     if (it.flags & MF_POPUP) return UINT(-1);
@@ -145,7 +155,8 @@ UINT GetMenuItemID(HMENU menu, int position) {
 }
 
 HMENU GetSubMenu(HMENU menu, int position) {
-    if (!winapi_internal::IsLiveMenu(menu) || position < 0 || size_t(position) >= menu->items.size())
+    if (!winapi_internal::IsLiveMenu(menu) || position < 0 ||
+        size_t(position) >= menu->items.size())
         return nullptr;
     return menu->items[size_t(position)].popup;
 }
@@ -183,8 +194,10 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags) {
     HMENU__::Item* it = FindItem(menu, item, flags);
     if (!it) return DWORD(-1);
     const DWORD old = it->flags & MF_CHECKED;
-    if (flags & MF_CHECKED) it->flags |= MF_CHECKED;
-    else it->flags &= ~UINT(MF_CHECKED);
+    if (flags & MF_CHECKED)
+        it->flags |= MF_CHECKED;
+    else
+        it->flags &= ~UINT(MF_CHECKED);
     winapi_internal::SyncAction(*it);
     return old;
 }

@@ -14,7 +14,7 @@
 #include "platform/winapi/window_internal.h"
 
 class MenuBarBridge : public QObject {
-public:
+  public:
     MenuBarBridge(HWND hwnd, HMENU menu) : hwnd_(hwnd), menu_(menu) {
         bar_ = new QMenuBar(hwnd->outer);
         bar_->setNativeMenuBar(false);
@@ -52,7 +52,7 @@ public:
         return false;
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::MouseMove) {
             auto* qm = qobject_cast<QMenu*>(watched);
@@ -61,7 +61,8 @@ protected:
                 QAction* a = qm->actionAt(me->position().toPoint());
                 if (a && a->isSeparator() && a != lastSeparator_) {
                     lastSeparator_ = a;
-                    HMENU holder = reinterpret_cast<HMENU>(qm->property("kulmo_menu").value<quintptr>());
+                    HMENU holder =
+                        reinterpret_cast<HMENU>(qm->property("kulmo_menu").value<quintptr>());
                     SendMessage(hwnd_, WM_MENUSELECT, MAKELONG(0, MF_SEPARATOR),
                                 reinterpret_cast<LPARAM>(holder));
                 }
@@ -70,7 +71,7 @@ protected:
         return QObject::eventFilter(watched, e);
     }
 
-private:
+  private:
     void Rebuild() {
         if (!bar_) return;
         for (QMenu* old : tops_) old->deleteLater();
@@ -91,7 +92,8 @@ private:
             } else {
                 item.action = bar_->addAction(text);
                 const UINT id = item.id;
-                QObject::connect(item.action, &QAction::triggered, this, [this, id]() { Chosen(id); });
+                QObject::connect(item.action, &QAction::triggered, this,
+                                 [this, id]() { Chosen(id); });
             }
             Tag(item.action, menu_, int(i));
             winapi_internal::SyncAction(item);
@@ -117,13 +119,13 @@ private:
             }
             SendMessage(hwnd_, WM_MENUSELECT, MAKELONG(WORD(index), MF_POPUP),
                         reinterpret_cast<LPARAM>(holder));
-            SendMessage(hwnd_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(WORD(index), 0));
+            SendMessage(hwnd_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
+                        MAKELPARAM(WORD(index), 0));
             Fill(qm, popup);
         });
         QObject::connect(qm, &QMenu::hovered, this, [this](QAction* a) { Hovered(a); });
-        QObject::connect(qm, &QMenu::aboutToHide, this, [this]() {
-            QTimer::singleShot(0, this, [this]() { CheckClosed(); });
-        });
+        QObject::connect(qm, &QMenu::aboutToHide, this,
+                         [this]() { QTimer::singleShot(0, this, [this]() { CheckClosed(); }); });
     }
 
     void Fill(QMenu* qm, HMENU popup) {
@@ -144,7 +146,8 @@ private:
             } else {
                 item.action = qm->addAction(text);
                 const UINT id = item.id;
-                QObject::connect(item.action, &QAction::triggered, this, [this, id]() { Chosen(id); });
+                QObject::connect(item.action, &QAction::triggered, this,
+                                 [this, id]() { Chosen(id); });
             }
             Tag(item.action, popup, int(i));
             winapi_internal::SyncAction(item);
@@ -156,7 +159,8 @@ private:
         lastSeparator_ = nullptr;
         HMENU holder = reinterpret_cast<HMENU>(a->property("kulmo_menu").value<quintptr>());
         const int index = a->property("kulmo_index").toInt();
-        if (!winapi_internal::IsLiveMenu(holder) || index < 0 || size_t(index) >= holder->items.size())
+        if (!winapi_internal::IsLiveMenu(holder) || index < 0 ||
+            size_t(index) >= holder->items.size())
             return;
         const auto& item = holder->items[size_t(index)];
         const UINT state = item.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
@@ -164,7 +168,8 @@ private:
             SendMessage(hwnd_, WM_MENUSELECT, MAKELONG(WORD(index), WORD(MF_POPUP | state)),
                         reinterpret_cast<LPARAM>(holder));
         else if (item.flags & MF_SEPARATOR)
-            SendMessage(hwnd_, WM_MENUSELECT, MAKELONG(0, MF_SEPARATOR), reinterpret_cast<LPARAM>(holder));
+            SendMessage(hwnd_, WM_MENUSELECT, MAKELONG(0, MF_SEPARATOR),
+                        reinterpret_cast<LPARAM>(holder));
         else
             SendMessage(hwnd_, WM_MENUSELECT, MAKELONG(WORD(item.id), WORD(state)),
                         reinterpret_cast<LPARAM>(holder));
@@ -176,7 +181,8 @@ private:
         if (holder)
             for (auto& item : holder->items)
                 if (item.id == id && !item.popup) winapi_internal::SyncAction(item);
-        if (winapi_internal::IsLive(hwnd_)) PostMessage(hwnd_, WM_COMMAND, MAKELONG(WORD(id), 0), 0);
+        if (winapi_internal::IsLive(hwnd_))
+            PostMessage(hwnd_, WM_COMMAND, MAKELONG(WORD(id), 0), 0);
     }
 
     void CheckClosed() {
@@ -202,8 +208,10 @@ namespace winapi_internal {
 
 void AttachMenuBar(HWND hwnd, HMENU menu) {
     if (!IsLive(hwnd) || !hwnd->outer) return;
-    if (hwnd->menuBar) hwnd->menuBar->SetMenu(menu);
-    else hwnd->menuBar = new MenuBarBridge(hwnd, menu);
+    if (hwnd->menuBar)
+        hwnd->menuBar->SetMenu(menu);
+    else
+        hwnd->menuBar = new MenuBarBridge(hwnd, menu);
     if (hwnd->outer->layout()) hwnd->outer->layout()->activate();
     ClientResized(hwnd);
 }

@@ -10,11 +10,11 @@
 
 struct HMENU__ {
     struct Item {
-        UINT flags = 0;     // MF_ bits as stored
+        UINT flags = 0;  // MF_ bits as stored
         UINT id = 0;
         std::string text;
         HMENU popup = nullptr;
-        QPointer<QAction> action;   // while a menu bar shows it
+        QPointer<QAction> action;  // while a menu bar shows it
     };
     bool isPopup = false;
     std::vector<Item> items;

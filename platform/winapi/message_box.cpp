@@ -25,7 +25,8 @@ struct ButtonSpec {
 std::vector<ButtonSpec> ButtonsOf(UINT flags) {
     switch (flags & MB_TYPEMASK) {
         case MB_OKCANCEL:
-            return {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "Cancel", QMessageBox::RejectRole}};
+            return {{IDOK, "OK", QMessageBox::AcceptRole},
+                    {IDCANCEL, "Cancel", QMessageBox::RejectRole}};
         case MB_ABORTRETRYIGNORE:
             return {{IDABORT, "&Abort", QMessageBox::RejectRole},
                     {IDRETRY, "&Retry", QMessageBox::AcceptRole},
@@ -34,37 +35,47 @@ std::vector<ButtonSpec> ButtonsOf(UINT flags) {
             return {{IDYES, "&Yes", QMessageBox::YesRole},
                     {IDNO, "&No", QMessageBox::NoRole},
                     {IDCANCEL, "Cancel", QMessageBox::RejectRole}};
-        case MB_YESNO: return {{IDYES, "&Yes", QMessageBox::YesRole}, {IDNO, "&No", QMessageBox::NoRole}};
+        case MB_YESNO:
+            return {{IDYES, "&Yes", QMessageBox::YesRole}, {IDNO, "&No", QMessageBox::NoRole}};
         case MB_RETRYCANCEL:
             return {{IDRETRY, "&Retry", QMessageBox::AcceptRole},
                     {IDCANCEL, "Cancel", QMessageBox::RejectRole}};
-        default: return {{IDOK, "OK", QMessageBox::AcceptRole}};
+        default:
+            return {{IDOK, "OK", QMessageBox::AcceptRole}};
     }
 }
 
 QMessageBox::Icon IconOf(UINT flags) {
     switch (flags & MB_ICONMASK) {
-        case MB_ICONHAND: return QMessageBox::Critical;
-        case MB_ICONQUESTION: return QMessageBox::Question;
-        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-        case MB_ICONASTERISK: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MB_ICONHAND:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONASTERISK:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
 // The answer of Esc and of closing the box; 0 when the box cannot be closed that way.
 int EscapeAnswerOf(UINT flags) {
     switch (flags & MB_TYPEMASK) {
-        case MB_OK: return IDOK;
+        case MB_OK:
+            return IDOK;
         case MB_OKCANCEL:
         case MB_YESNOCANCEL:
-        case MB_RETRYCANCEL: return IDCANCEL;
-        default: return 0;
+        case MB_RETRYCANCEL:
+            return IDCANCEL;
+        default:
+            return 0;
     }
 }
 
 class MessageBoxWindow : public QMessageBox {
-public:
+  public:
     MessageBoxWindow(QWidget* parent, const QString& text, const QString& caption, UINT flags)
         : QMessageBox(parent), flags_(flags) {
         setWindowTitle(caption);
@@ -80,7 +91,8 @@ public:
             if (specs[i].answer == EscapeAnswerOf(flags)) setEscapeButton(button);
         }
         setWindowModality(Qt::ApplicationModal);
-        connect(this, &QMessageBox::buttonClicked, this, [this](QAbstractButton*) { ended_ = true; });
+        connect(this, &QMessageBox::buttonClicked, this,
+                [this](QAbstractButton*) { ended_ = true; });
     }
 
     UINT Flags() const { return flags_; }
@@ -104,20 +116,20 @@ public:
     bool Ended() const { return ended_; }
     void MarkEnded() { ended_ = true; }
 
-protected:
+  protected:
     void done(int r) override {
         ended_ = true;
         QMessageBox::done(r);
     }
 
-private:
+  private:
     UINT flags_;
     std::vector<std::pair<QAbstractButton*, int>> buttons_;
     bool ended_ = false;
 };
 
 class MessageBoxAccess : public ModalAccess {
-public:
+  public:
     MessageBoxAccess(MessageBoxWindow& box, std::string text, std::string caption)
         : box_(&box), text_(std::move(text)), caption_(std::move(caption)) {}
     ModalKind Kind() const override { return ModalKind::MessageBox; }
@@ -126,7 +138,9 @@ public:
     std::string Caption() const override { return caption_; }
     std::string Text() const override { return text_; }
     UINT Flags() const override { return box_ ? box_->Flags() : 0; }
-    std::vector<int> Answers() const override { return box_ ? box_->Answers() : std::vector<int>{}; }
+    std::vector<int> Answers() const override {
+        return box_ ? box_->Answers() : std::vector<int>{};
+    }
     void Answer(int answer) override {
         if (!box_) return;
         if (QAbstractButton* button = box_->ButtonOf(answer)) button->click();
@@ -144,7 +158,7 @@ public:
     }
     void PressAltF4() override { SystemClose(); }
 
-private:
+  private:
     QPointer<MessageBoxWindow> box_;
     std::string text_;
     std::string caption_;

@@ -78,10 +78,17 @@ short GetKeyState(int virtualKey) {
     const Qt::KeyboardModifiers mods = winapi_internal::CurrentModifiers();
     bool down = false;
     switch (virtualKey) {
-    case VK_SHIFT: down = mods & Qt::ShiftModifier; break;
-    case VK_CONTROL: down = mods & Qt::ControlModifier; break;
-    case VK_MENU: down = mods & Qt::AltModifier; break;
-    default: break;
+        case VK_SHIFT:
+            down = mods & Qt::ShiftModifier;
+            break;
+        case VK_CONTROL:
+            down = mods & Qt::ControlModifier;
+            break;
+        case VK_MENU:
+            down = mods & Qt::AltModifier;
+            break;
+        default:
+            break;
     }
     return down ? short(0x8000) : short(0);
 }

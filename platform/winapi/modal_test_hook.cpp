@@ -66,7 +66,8 @@ int ModalRunCount() { return RunCount(); }
 
 int UnexpectedModalRuns() { return UnexpectedCount(); }
 
-void RunModalLoop(QDialog* dialog, ModalAccess& access, const std::function<void()>& endUnfinished) {
+void RunModalLoop(QDialog* dialog, ModalAccess& access,
+                  const std::function<void()>& endUnfinished) {
     ++RunCount();
     if (!Queue().empty()) {
         ModalHandler handler = std::move(Queue().front());
@@ -82,9 +83,10 @@ void RunModalLoop(QDialog* dialog, ModalAccess& access, const std::function<void
         // A test's handler opened a window that no handler was queued for: end it at once
         // rather than wait for a user who is not there.
         ++UnexpectedCount();
-        qWarning("Modal window \"%s\" opened inside a test handler without a handler of its "
-                 "own; ended as Cancel",
-                 access.Caption().c_str());
+        qWarning(
+            "Modal window \"%s\" opened inside a test handler without a handler of its "
+            "own; ended as Cancel",
+            access.Caption().c_str());
         QPointer<QDialog> guard(dialog);
         QTimer::singleShot(0, dialog, [guard, &access, endUnfinished] {
             if (!guard.isNull() && access.IsOpen()) endUnfinished();

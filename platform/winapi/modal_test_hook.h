@@ -37,15 +37,15 @@ class QWidget;
 enum class ModalKind { Dialog, MessageBox, FileDialog };
 
 class ModalAccess {
-public:
+  public:
     virtual ~ModalAccess() = default;
 
     virtual ModalKind Kind() const = 0;
-    virtual HWND Window() const { return nullptr; }    // the dialog's window; null for the others
+    virtual HWND Window() const { return nullptr; }  // the dialog's window; null for the others
     virtual QWidget* Widget() const = 0;
-    virtual bool IsOpen() const = 0;                   // false once the run has been ended
+    virtual bool IsOpen() const = 0;  // false once the run has been ended
     virtual std::string Caption() const = 0;
-    QImage Picture() const;                            // what the window shows now
+    QImage Picture() const;  // what the window shows now
 
     // Message boxes: the text, the MB_ flags, the buttons' answers in order; Answer presses the
     // button of that answer (IDOK, IDCANCEL, IDYES, ...).
@@ -71,13 +71,13 @@ public:
     virtual std::string ItemTextAt(int, int) const { return {}; }
     virtual int SelectedIndex(int) const { return -1; }
     virtual void Select(int, int) {}
-    virtual bool SelectText(int id, const std::string& text);   // first item equal to text
-    virtual int FocusedId() const { return 0; }        // 0 when no control has the focus
+    virtual bool SelectText(int id, const std::string& text);  // first item equal to text
+    virtual int FocusedId() const { return 0; }                // 0 when no control has the focus
     // Keys as the user presses them: Enter, Esc, Tab (Shift+Tab with back), an arrow key.
     virtual void PressEnter() {}
     virtual void PressEscape() {}
     virtual void PressTab(bool = false) {}
-    virtual void PressArrow(bool) {}                   // true: down/right, false: up/left
+    virtual void PressArrow(bool) {}  // true: down/right, false: up/left
     // Close on the system menu and Alt+F4 (both close the window the same way).
     virtual void SystemClose() {}
     virtual void PressAltF4() {}

@@ -91,7 +91,8 @@ QPixmap LoadIconPixmap(HINSTANCE instance, int id, bool monochrome) {
     const ModuleResources* m = GetModuleResources(instance);
     const IconResource* icon = m ? ById(m->icons, id) : nullptr;
     if (!icon) return QPixmap();
-    const char* const* xpm = monochrome && icon->monochromeXpm ? icon->monochromeXpm : icon->colorXpm;
+    const char* const* xpm =
+        monochrome && icon->monochromeXpm ? icon->monochromeXpm : icon->colorXpm;
     return xpm ? QPixmap(xpm) : QPixmap();
 }
 
@@ -131,8 +132,7 @@ HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) {
     const int id = NumberOf(name), t = NumberOf(type);
     if (!m || id < 0 || t < 0) return nullptr;
     for (const RawResource& r : m->raw)
-        if (r.type == t && r.id == id)
-            return reinterpret_cast<HRSRC>(const_cast<RawResource*>(&r));
+        if (r.type == t && r.id == id) return reinterpret_cast<HRSRC>(const_cast<RawResource*>(&r));
     return nullptr;
 }
 

@@ -13,9 +13,9 @@
 // Registers a module's resources; the data must outlive its use. Answers the module's instance
 // handle. The first module registered is the program's (GetProgramInstance).
 HINSTANCE RegisterModuleResources(const ModuleResources& resources);
-HINSTANCE GetProgramInstance();                       // null before any registration
-const ModuleResources* GetModuleResources(HINSTANCE instance);   // null for an unknown handle
-HINSTANCE GetModuleHandle(LPCSTR moduleName);         // null name: the program
+HINSTANCE GetProgramInstance();                                 // null before any registration
+const ModuleResources* GetModuleResources(HINSTANCE instance);  // null for an unknown handle
+HINSTANCE GetModuleHandle(LPCSTR moduleName);                   // null name: the program
 
 // Text of a string resource, cut to maxCount - 1 characters and zero-terminated. Answers the
 // number of characters copied, 0 when there is no such string.
@@ -23,7 +23,7 @@ int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int maxCount);
 
 // Pictures. Null (or a null pixmap) when there is no such resource.
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
-HICON LoadIcon(HINSTANCE instance, LPCSTR name);      // the colour image of the icon
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);  // the colour image of the icon
 BOOL DestroyIcon(HICON icon);
 QPixmap LoadBitmapPixmap(HINSTANCE instance, int id);
 QPixmap LoadIconPixmap(HINSTANCE instance, int id, bool monochrome = false);
@@ -35,9 +35,9 @@ const AcceleratorTable* FindAcceleratorTable(HINSTANCE instance, LPCSTR name);
 
 // Raw access to a resource's bytes (user-defined types such as 257, RT_RCDATA). type is
 // MAKEINTRESOURCE(number).
-HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type);   // null when not found
-DWORD SizeofResource(HINSTANCE instance, HRSRC resource);           // 0 for null
-HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource);           // null for null
-void* LockResource(HGLOBAL loaded);                                 // the bytes, read-only
+HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type);  // null when not found
+DWORD SizeofResource(HINSTANCE instance, HRSRC resource);          // 0 for null
+HGLOBAL LoadResource(HINSTANCE instance, HRSRC resource);          // null for null
+void* LockResource(HGLOBAL loaded);                                // the bytes, read-only
 BOOL UnlockResource(HGLOBAL loaded);
 BOOL FreeResource(HGLOBAL loaded);

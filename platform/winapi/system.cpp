@@ -11,7 +11,7 @@
 
 #include "platform/winapi/resources.h"
 
-DWORD GetVersion() { return 0x0A03; }   // 3.10
+DWORD GetVersion() { return 0x0A03; }  // 3.10
 
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
@@ -53,14 +53,21 @@ void MessageBeep(UINT) { QApplication::beep(); }
 int GetSystemMetrics(int index) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     switch (index) {
-    case SM_CXSCREEN: return screen ? screen->geometry().width() : 1024;
-    case SM_CYSCREEN: return screen ? screen->geometry().height() : 768;
-    case SM_CYCAPTION: return 18;
-    case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
-    case SM_CYMENU: return 20;
-    case SM_CXICON:
-    case SM_CYICON: return 32;
-    default: return 0;
+        case SM_CXSCREEN:
+            return screen ? screen->geometry().width() : 1024;
+        case SM_CYSCREEN:
+            return screen ? screen->geometry().height() : 768;
+        case SM_CYCAPTION:
+            return 18;
+        case SM_CXBORDER:
+        case SM_CYBORDER:
+            return 1;
+        case SM_CYMENU:
+            return 20;
+        case SM_CXICON:
+        case SM_CYICON:
+            return 32;
+        default:
+            return 0;
     }
 }

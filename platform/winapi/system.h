@@ -16,7 +16,7 @@ int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
 void OemToAnsi(LPCSTR source, LPSTR dest);
 void AnsiToOem(LPCSTR source, LPSTR dest);
 
-DWORD GetTickCount();                // milliseconds since the program started
+DWORD GetTickCount();  // milliseconds since the program started
 void MessageBeep(UINT type);
 
 // Screen metrics.

@@ -29,7 +29,7 @@ std::map<Key, Timer*>& Timers() {
 }
 
 void Tick(Timer* t) {
-    if (t->pending) return;   // one tick waits at most, as the platform coalesces them
+    if (t->pending) return;  // one tick waits at most, as the platform coalesces them
     t->pending = true;
     const Key key{t->owner, t->id};
     QMetaObject::invokeMethod(
@@ -38,8 +38,10 @@ void Tick(Timer* t) {
             auto it = Timers().find(key);
             if (it == Timers().end() || it->second != t) return;
             t->pending = false;
-            if (t->callback) t->callback(t->owner, WM_TIMER, uint16_t(t->id), GetTickCount());
-            else if (IsWindow(t->owner)) SendMessage(t->owner, WM_TIMER, t->id, 0);
+            if (t->callback)
+                t->callback(t->owner, WM_TIMER, uint16_t(t->id), GetTickCount());
+            else if (IsWindow(t->owner))
+                SendMessage(t->owner, WM_TIMER, t->id, 0);
         },
         Qt::QueuedConnection);
 }
@@ -79,7 +81,8 @@ BOOL KillTimer(HWND owner, UINT id) {
     t->qtimer->stop();
     t->qtimer->deleteLater();
     // A tick already handed to the loop finds the timer gone; the record itself is kept small.
-    QMetaObject::invokeMethod(qApp, [t]() { delete t; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [t]() { delete t; }, Qt::QueuedConnection);
     return TRUE;
 }
 

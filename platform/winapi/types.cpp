@@ -49,8 +49,14 @@ BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b) {
 
 BOOL UnionRect(RECT* out, const RECT* a, const RECT* b) {
     if (!out || !a || !b) return FALSE;
-    if (IsRectEmpty(a)) { *out = *b; return !IsRectEmpty(b); }
-    if (IsRectEmpty(b)) { *out = *a; return TRUE; }
+    if (IsRectEmpty(a)) {
+        *out = *b;
+        return !IsRectEmpty(b);
+    }
+    if (IsRectEmpty(b)) {
+        *out = *a;
+        return TRUE;
+    }
     *out = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
                 std::max(a->bottom, b->bottom)};
     return TRUE;

@@ -35,12 +35,12 @@ struct HRSRC__;
 struct HGLOBAL__;
 using HWND = HWND__*;
 using HDC = HDC__*;
-using HGDIOBJ = HGDIOBJ__*;   // pens, brushes, fonts and bitmaps share one object kind
+using HGDIOBJ = HGDIOBJ__*;  // pens, brushes, fonts and bitmaps share one object kind
 using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
-using HICON = HGDIOBJ;        // an icon is held as a picture
+using HICON = HGDIOBJ;  // an icon is held as a picture
 using HCURSOR = HGDIOBJ;
 using HMENU = HMENU__*;
 using HACCEL = HACCEL__*;
@@ -91,6 +91,6 @@ BOOL IsRectEmpty(const RECT* r);
 BOOL PtInRect(const RECT* r, POINT p);
 BOOL OffsetRect(RECT* r, int dx, int dy);
 BOOL InflateRect(RECT* r, int dx, int dy);
-BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);   // FALSE when the result is empty
+BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);  // FALSE when the result is empty
 BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
 BOOL EqualRect(const RECT* a, const RECT* b);

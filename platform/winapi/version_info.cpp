@@ -1,7 +1,7 @@
 // Version information of the program's file, as a block the caller owns.
 //
-// Block layout: "KVER", total size, VS_FIXEDFILEINFO, translation DWORD and a copy, string count, then per
-// string the offsets of its key and value from the block's start, then the texts.
+// Block layout: "KVER", total size, VS_FIXEDFILEINFO, translation DWORD and a copy, string count,
+// then per string the offsets of its key and value from the block's start, then the texts.
 #include "platform/winapi/version_info.h"
 
 #include <cctype>
@@ -20,8 +20,8 @@ struct Header {
     char magic[4];
     DWORD size;
     VS_FIXEDFILEINFO fixed;
-    DWORD translation;   // handed out; the caller may change it
-    DWORD language;      // kept for matching string paths
+    DWORD translation;  // handed out; the caller may change it
+    DWORD language;     // kept for matching string paths
     DWORD count;
 };
 
@@ -34,12 +34,14 @@ HINSTANCE ModuleOfFile(LPCSTR fileName) {
     const size_t hash = name.rfind('#');
     if (hash != std::string::npos && name.compare(0, hash, program) == 0) {
         const std::string digits = name.substr(hash + 1);
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+            return nullptr;
         HINSTANCE instance = reinterpret_cast<HINSTANCE>(uintptr_t(std::stoul(digits)));
         return GetModuleResources(instance) ? instance : nullptr;
     }
     std::error_code ec;
-    if (std::filesystem::equivalent(std::filesystem::path(fileName), std::filesystem::path(own), ec))
+    if (std::filesystem::equivalent(std::filesystem::path(fileName), std::filesystem::path(own),
+                                    ec))
         return GetProgramInstance();
     return nullptr;
 }
@@ -85,7 +87,8 @@ std::vector<unsigned char> ProgramBlock(LPCSTR fileName) {
 bool EqualNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -122,7 +125,8 @@ BOOL VerQueryValue(const void* block, LPCSTR path, void** value, UINT* length) {
         return TRUE;
     }
     const std::string prefix = "\\StringFileInfo\\";
-    if (p.size() <= prefix.size() + 9 || !EqualNoCase(p.substr(0, prefix.size()), prefix)) return FALSE;
+    if (p.size() <= prefix.size() + 9 || !EqualNoCase(p.substr(0, prefix.size()), prefix))
+        return FALSE;
     const std::string lang = p.substr(prefix.size(), 8);
     if (p[prefix.size() + 8] != '\\') return FALSE;
     const std::string key = p.substr(prefix.size() + 9);

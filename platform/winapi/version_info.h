@@ -1,7 +1,8 @@
 // Version information of a module file.
 //
 // The file of each registered module (GetModuleFileName: the program's path, and for further
-// modules that path with "#<n>") carries the version resource registered with its resources. The block filled by GetFileVersionInfo is read with VerQueryValue:
+// modules that path with "#<n>") carries the version resource registered with its resources. The
+// block filled by GetFileVersionInfo is read with VerQueryValue:
 //   "\"                                  the fixed information (VS_FIXEDFILEINFO)
 //   "\VarFileInfo\Translation"           one DWORD: language in the low word, code page in the high
 //   "\StringFileInfo\<llllcccc>\<key>"   a zero-terminated text (8 hexadecimal digits, any case)

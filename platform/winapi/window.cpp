@@ -56,26 +56,45 @@ UINT VirtualKeyOf(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return UINT('0' + (key - Qt::Key_0));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + UINT(key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    default: return 0;
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+            return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Shift:
+            return VK_SHIFT;
+        case Qt::Key_Control:
+            return VK_CONTROL;
+        case Qt::Key_Alt:
+            return VK_MENU;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        default:
+            return 0;
     }
 }
 
@@ -93,12 +112,17 @@ int CharacterOf(const QKeyEvent* e) {
         return upper ? 'A' + n : 'a' + n;
     }
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Escape: return 27;
-    default: break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            break;
     }
     if (mods & Qt::ControlModifier) return 0;
     const QString t = e->text();
@@ -120,7 +144,7 @@ UINT MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
 
 // The client area of a window: shows the backing picture, turns Qt events into messages.
 class SurfaceWidget : public QWidget {
-public:
+  public:
     SurfaceWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -129,7 +153,7 @@ public:
     }
     void Forget() { hwnd_ = nullptr; }
 
-protected:
+  protected:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ShortcutOverride && hwnd_) {
             // Keys belong to the window procedures; menu mnemonics come through DefWindowProc.
@@ -154,24 +178,33 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override { Key(e, false); }
     void mousePressEvent(QMouseEvent* e) override {
         UINT m = 0;
-        if (e->button() == Qt::LeftButton) m = WM_LBUTTONDOWN;
-        else if (e->button() == Qt::RightButton) m = WM_RBUTTONDOWN;
-        else if (e->button() == Qt::MiddleButton) m = WM_MBUTTONDOWN;
+        if (e->button() == Qt::LeftButton)
+            m = WM_LBUTTONDOWN;
+        else if (e->button() == Qt::RightButton)
+            m = WM_RBUTTONDOWN;
+        else if (e->button() == Qt::MiddleButton)
+            m = WM_MBUTTONDOWN;
         if (m) Mouse(e, m);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         const bool dbl = hwnd_ && hwnd_->cls && (hwnd_->cls->wc.style & CS_DBLCLKS);
         UINT m = 0;
-        if (e->button() == Qt::LeftButton) m = dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
-        else if (e->button() == Qt::RightButton) m = dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN;
-        else if (e->button() == Qt::MiddleButton) m = dbl ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN;
+        if (e->button() == Qt::LeftButton)
+            m = dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+        else if (e->button() == Qt::RightButton)
+            m = dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN;
+        else if (e->button() == Qt::MiddleButton)
+            m = dbl ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN;
         if (m) Mouse(e, m);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         UINT m = 0;
-        if (e->button() == Qt::LeftButton) m = WM_LBUTTONUP;
-        else if (e->button() == Qt::RightButton) m = WM_RBUTTONUP;
-        else if (e->button() == Qt::MiddleButton) m = WM_MBUTTONUP;
+        if (e->button() == Qt::LeftButton)
+            m = WM_LBUTTONUP;
+        else if (e->button() == Qt::RightButton)
+            m = WM_RBUTTONUP;
+        else if (e->button() == Qt::MiddleButton)
+            m = WM_MBUTTONUP;
         if (m) Mouse(e, m);
     }
     void mouseMoveEvent(QMouseEvent* e) override { Mouse(e, WM_MOUSEMOVE); }
@@ -185,7 +218,7 @@ protected:
         if (hwnd_ && winapi_internal::IsLive(hwnd_)) SendMessage(hwnd_, WM_KILLFOCUS, 0, 0);
     }
 
-private:
+  private:
     void Mouse(QMouseEvent* e, UINT message) {
         if (!hwnd_ || !winapi_internal::IsLive(hwnd_)) return;
         const QPoint p = e->position().toPoint();
@@ -210,7 +243,8 @@ private:
         if (vk) {
             MSG msg;
             msg.hwnd = h;
-            msg.message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+            msg.message =
+                down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
             msg.wParam = vk;
             msg.lParam = down ? 1 : LPARAM(0xC0000001u);
             if (winapi_internal::DispatchInput(msg)) return;
@@ -231,7 +265,7 @@ private:
 
 // A top-level window: the menu bar (when it has one) above the client area.
 class TopLevelWidget : public QWidget {
-public:
+  public:
     explicit TopLevelWidget(HWND hwnd) : hwnd_(hwnd) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -240,20 +274,21 @@ public:
     }
     void Forget() { hwnd_ = nullptr; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         if (hwnd_ && winapi_internal::IsLive(hwnd_)) SendMessage(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 
-private:
+  private:
     HWND hwnd_;
 };
 
 // The picture a minimised window shows: its own icon, else its class's, else the program's icon 1.
 QImage IconPictureOf(HWND hwnd) {
     if (!hwnd->icon.isNull()) return hwnd->icon;
-    if (HICON c = hwnd->cls ? hwnd->cls->wc.hIcon : nullptr; c && c->kind == HGDIOBJ__::Kind::Bitmap)
+    if (HICON c = hwnd->cls ? hwnd->cls->wc.hIcon : nullptr;
+        c && c->kind == HGDIOBJ__::Kind::Bitmap)
         return c->image;
     return LoadIconPixmap(GetProgramInstance(), 1).toImage();
 }
@@ -261,11 +296,11 @@ QImage IconPictureOf(HWND hwnd) {
 // A child window with a caption: drawn caption bar with a minimise box; moved by the caption.
 // Minimised, it shows as an icon with its title below, and its client area is hidden.
 class CaptionWidget : public QWidget {
-public:
+  public:
     static constexpr int kCaption = 18;
     static constexpr int kBorder = 2;
     static constexpr int kIconSize = 32;
-    static constexpr int kIconWidth = 76;    // the place one icon takes in its parent
+    static constexpr int kIconWidth = 76;  // the place one icon takes in its parent
     static constexpr int kIconHeight = 64;
     explicit CaptionWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(hwnd) {
         SetHandleOnWidget(this, hwnd);
@@ -292,7 +327,7 @@ public:
         update();
     }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override {
         if (hwnd_ && !hwnd_->iconic && hwnd_->client && hwnd_->client != this)
             hwnd_->client->setGeometry(ClientGeometry());
@@ -350,7 +385,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
 
-private:
+  private:
     void PaintIcon(QPainter& p) {
         const QImage picture = IconPictureOf(hwnd_);
         const QRect place((width() - kIconSize) / 2, 2, kIconSize, kIconSize);
@@ -366,7 +401,8 @@ private:
         p.setFont(f);
         const QString title = QString::fromLatin1(hwnd_->text.c_str());
         const QRect room(0, place.bottom() + 3, width(), height() - place.bottom() - 3);
-        QRect label = p.boundingRect(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+        QRect label =
+            p.boundingRect(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
         label = label.adjusted(-2, 0, 2, 0) & rect();
         p.fillRect(label, QColor(0, 0, 128));
         p.setPen(Qt::white);
@@ -495,8 +531,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     hwnd->parent = winapi_internal::IsLive(parent) ? parent : nullptr;
     hwnd->text = windowName ? windowName : "";
     hwnd->extra.assign(size_t(std::max(0, cls->wc.cbWndExtra)), 0);
-    if (style & WS_CHILD) hwnd->id = int(reinterpret_cast<uintptr_t>(menuOrId));
-    else hwnd->menu = menuOrId;
+    if (style & WS_CHILD)
+        hwnd->id = int(reinterpret_cast<uintptr_t>(menuOrId));
+    else
+        hwnd->menu = menuOrId;
     LiveWindows().insert(hwnd);
     if (hwnd->parent) hwnd->parent->children.push_back(hwnd);
 
@@ -622,79 +660,94 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!winapi_internal::IsLive(hwnd)) return 0;
     switch (msg) {
-    case WM_NCCREATE: return TRUE;
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND: {
-        HBRUSH brush = hwnd->cls ? hwnd->cls->wc.hbrBackground : nullptr;
-        if (!brush) return 0;
-        RECT r;
-        GetClipBox(HDC(wParam), &r);
-        FillRect(HDC(wParam), &r, brush);
-        return 1;
-    }
-    case WM_SETTEXT:
-        winapi_internal::StoreWindowText(hwnd, reinterpret_cast<LPCSTR>(lParam));
-        return TRUE;
-    case WM_GETTEXT: return CopyText(hwnd->text, reinterpret_cast<LPSTR>(lParam), int(wParam));
-    case WM_GETTEXTLENGTH: return LRESULT(hwnd->text.size());
-    case WM_SETICON: {
-        const auto icon = reinterpret_cast<HICON>(lParam);
-        hwnd->icon = icon && icon->kind == HGDIOBJ__::Kind::Bitmap ? icon->image : QImage();
-        if (hwnd->outer && hwnd->iconic) hwnd->outer->update();
-        return 0;
-    }
-    case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0) {
-        case SC_CLOSE:
-            // A window without a system menu offers no way to close it.
-            if (hwnd->style & WS_SYSMENU) SendMessage(hwnd, WM_CLOSE, 0, 0);
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
             return 0;
-        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return 0;
-        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return 0;
-        case SC_KEYMENU: {
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            HBRUSH brush = hwnd->cls ? hwnd->cls->wc.hbrBackground : nullptr;
+            if (!brush) return 0;
+            RECT r;
+            GetClipBox(HDC(wParam), &r);
+            FillRect(HDC(wParam), &r, brush);
+            return 1;
+        }
+        case WM_SETTEXT:
+            winapi_internal::StoreWindowText(hwnd, reinterpret_cast<LPCSTR>(lParam));
+            return TRUE;
+        case WM_GETTEXT:
+            return CopyText(hwnd->text, reinterpret_cast<LPSTR>(lParam), int(wParam));
+        case WM_GETTEXTLENGTH:
+            return LRESULT(hwnd->text.size());
+        case WM_SETICON: {
+            const auto icon = reinterpret_cast<HICON>(lParam);
+            hwnd->icon = icon && icon->kind == HGDIOBJ__::Kind::Bitmap ? icon->image : QImage();
+            if (hwnd->outer && hwnd->iconic) hwnd->outer->update();
+            return 0;
+        }
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE:
+                    // A window without a system menu offers no way to close it.
+                    if (hwnd->style & WS_SYSMENU) SendMessage(hwnd, WM_CLOSE, 0, 0);
+                    return 0;
+                case SC_MINIMIZE:
+                    ShowWindow(hwnd, SW_MINIMIZE);
+                    return 0;
+                case SC_RESTORE:
+                    ShowWindow(hwnd, SW_RESTORE);
+                    return 0;
+                case SC_KEYMENU: {
+                    HWND top = winapi_internal::TopLevelOf(hwnd);
+                    if (lParam == 0)
+                        winapi_internal::ActivateMenuBar(top);
+                    else
+                        winapi_internal::OpenMenuByMnemonic(top, char(lParam));
+                    return 0;
+                }
+                default:
+                    return 0;
+            }
+        case WM_SYSKEYDOWN:
+            if (wParam == VK_F4) {
+                HWND top = winapi_internal::TopLevelOf(hwnd);
+                PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+                return 0;
+            }
+            if (wParam == VK_F10) {
+                SendMessage(winapi_internal::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            }
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_F10)
+                SendMessage(winapi_internal::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            else if (wParam == VK_ESCAPE)
+                winapi_internal::RegisterPendingMenuMode(winapi_internal::TopLevelOf(hwnd), false);
+            return 0;
+        case WM_SYSCHAR:
+            if (wParam > ' ')
+                SendMessage(winapi_internal::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU,
+                            LPARAM(wParam));
+            return 0;
+        case WM_CHAR: {
             HWND top = winapi_internal::TopLevelOf(hwnd);
-            if (lParam == 0) winapi_internal::ActivateMenuBar(top);
-            else winapi_internal::OpenMenuByMnemonic(top, char(lParam));
+            if (wParam > ' ' && winapi_internal::InMenuMode(top)) {
+                winapi_internal::RegisterPendingMenuMode(top, false);
+                winapi_internal::OpenMenuByMnemonic(top, char(wParam));
+            }
             return 0;
         }
-        default: return 0;
-        }
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_F4) {
-            HWND top = winapi_internal::TopLevelOf(hwnd);
-            PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+        case WM_CTLCOLOR:
             return 0;
-        }
-        if (wParam == VK_F10) {
-            SendMessage(winapi_internal::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
-        }
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_F10)
-            SendMessage(winapi_internal::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
-        else if (wParam == VK_ESCAPE)
-            winapi_internal::RegisterPendingMenuMode(winapi_internal::TopLevelOf(hwnd), false);
-        return 0;
-    case WM_SYSCHAR:
-        if (wParam > ' ')
-            SendMessage(winapi_internal::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
-        return 0;
-    case WM_CHAR: {
-        HWND top = winapi_internal::TopLevelOf(hwnd);
-        if (wParam > ' ' && winapi_internal::InMenuMode(top)) {
-            winapi_internal::RegisterPendingMenuMode(top, false);
-            winapi_internal::OpenMenuByMnemonic(top, char(wParam));
-        }
-        return 0;
-    }
-    case WM_CTLCOLOR: return 0;
-    default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -704,63 +757,65 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
     const BOOL was = w->isVisible() || (hwnd->style & WS_VISIBLE && !w->isHidden());
     const bool child = (hwnd->style & WS_CHILD) != 0;
     switch (cmdShow) {
-    case SW_HIDE:
-        w->hide();
-        hwnd->style &= ~WS_VISIBLE;
-        return was;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-        hwnd->style |= WS_VISIBLE;
-        if (child) {
-            if (!hwnd->iconic) {
-                hwnd->restoreGeometry = w->geometry();
-                const QRect place = IconPlace(hwnd);
+        case SW_HIDE:
+            w->hide();
+            hwnd->style &= ~WS_VISIBLE;
+            return was;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+            hwnd->style |= WS_VISIBLE;
+            if (child) {
+                if (!hwnd->iconic) {
+                    hwnd->restoreGeometry = w->geometry();
+                    const QRect place = IconPlace(hwnd);
+                    hwnd->iconic = true;
+                    if (auto* c = dynamic_cast<CaptionWidget*>(w)) {
+                        c->ShowAsIcon(true);
+                        w->setGeometry(place);
+                        SendMessage(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+                    } else {
+                        w->setGeometry(place);
+                    }
+                }
+                if (winapi_internal::IsLive(hwnd)) w->show();
+            } else {
                 hwnd->iconic = true;
-                if (auto* c = dynamic_cast<CaptionWidget*>(w)) {
-                    c->ShowAsIcon(true);
-                    w->setGeometry(place);
-                    SendMessage(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+                if (cmdShow == SW_SHOWMINNOACTIVE) w->setAttribute(Qt::WA_ShowWithoutActivating);
+                w->showMinimized();
+            }
+            break;
+        case SW_RESTORE:
+        case SW_SHOWNORMAL:
+            hwnd->style |= WS_VISIBLE;
+            if (hwnd->iconic) {
+                hwnd->iconic = false;
+                if (!child) {
+                    w->showNormal();
+                } else if (auto* c = dynamic_cast<CaptionWidget*>(w)) {
+                    w->setGeometry(hwnd->restoreGeometry);
+                    c->ShowAsIcon(false);
+                    const QSize size = hwnd->client->size();
+                    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
+                                MAKELPARAM(WORD(size.width()), WORD(size.height())));
+                    if (!winapi_internal::IsLive(hwnd)) return was;
                 } else {
-                    w->setGeometry(place);
+                    w->setGeometry(hwnd->restoreGeometry);
                 }
             }
-            if (winapi_internal::IsLive(hwnd)) w->show();
-        } else {
-            hwnd->iconic = true;
-            if (cmdShow == SW_SHOWMINNOACTIVE) w->setAttribute(Qt::WA_ShowWithoutActivating);
-            w->showMinimized();
-        }
-        break;
-    case SW_RESTORE:
-    case SW_SHOWNORMAL:
-        hwnd->style |= WS_VISIBLE;
-        if (hwnd->iconic) {
-            hwnd->iconic = false;
-            if (!child) {
-                w->showNormal();
-            } else if (auto* c = dynamic_cast<CaptionWidget*>(w)) {
-                w->setGeometry(hwnd->restoreGeometry);
-                c->ShowAsIcon(false);
-                const QSize size = hwnd->client->size();
-                SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
-                            MAKELPARAM(WORD(size.width()), WORD(size.height())));
-                if (!winapi_internal::IsLive(hwnd)) return was;
-            } else {
-                w->setGeometry(hwnd->restoreGeometry);
-            }
-        }
-        w->show();
-        break;
-    case SW_SHOWMAXIMIZED:
-        hwnd->style |= WS_VISIBLE;
-        if (!child) w->showMaximized();
-        else w->show();
-        break;
-    default:
-        hwnd->style |= WS_VISIBLE;
-        w->show();
-        break;
+            w->show();
+            break;
+        case SW_SHOWMAXIMIZED:
+            hwnd->style |= WS_VISIBLE;
+            if (!child)
+                w->showMaximized();
+            else
+                w->show();
+            break;
+        default:
+            hwnd->style |= WS_VISIBLE;
+            w->show();
+            break;
     }
     if (!child && cmdShow != SW_SHOWNOACTIVATE && cmdShow != SW_SHOWNA &&
         cmdShow != SW_SHOWMINNOACTIVE) {
@@ -871,7 +926,8 @@ void StoreWindowText(HWND hwnd, const char* text) {
     if (!IsLive(hwnd)) return;
     hwnd->text = text ? text : "";
     if (hwnd->outer) {
-        if (!(hwnd->style & WS_CHILD)) hwnd->outer->setWindowTitle(QString::fromLatin1(hwnd->text.c_str()));
+        if (!(hwnd->style & WS_CHILD))
+            hwnd->outer->setWindowTitle(QString::fromLatin1(hwnd->text.c_str()));
         hwnd->outer->update();
     }
 }
@@ -886,14 +942,16 @@ const std::string& StoredWindowText(HWND hwnd) {
 // The text goes through the window procedure, so that a control shows it and a window sees it.
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
     if (!winapi_internal::IsLive(hwnd)) return FALSE;
-    return SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) ? TRUE : FALSE;
+    return SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) ? TRUE
+                                                                                        : FALSE;
 }
 
 int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount) {
     if (!buffer || maxCount <= 0) return 0;
     buffer[0] = 0;
     if (!winapi_internal::IsLive(hwnd)) return 0;
-    const LRESULT n = SendMessage(hwnd, WM_GETTEXT, WPARAM(maxCount), reinterpret_cast<LPARAM>(buffer));
+    const LRESULT n =
+        SendMessage(hwnd, WM_GETTEXT, WPARAM(maxCount), reinterpret_cast<LPARAM>(buffer));
     buffer[maxCount - 1] = 0;
     return int(std::clamp<LRESULT>(n, 0, maxCount - 1));
 }
@@ -906,8 +964,10 @@ int GetWindowTextLength(HWND hwnd) {
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (!winapi_internal::IsLive(hwnd)) return FALSE;
     const BOOL wasDisabled = (hwnd->style & WS_DISABLED) != 0;
-    if (enable) hwnd->style &= ~WS_DISABLED;
-    else hwnd->style |= WS_DISABLED;
+    if (enable)
+        hwnd->style &= ~WS_DISABLED;
+    else
+        hwnd->style |= WS_DISABLED;
     if (hwnd->outer) hwnd->outer->setEnabled(enable != 0);
     if (wasDisabled != !enable) SendMessage(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
     return wasDisabled;
@@ -945,13 +1005,20 @@ HWND GetDesktopWindow() { return nullptr; }
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
     if (!winapi_internal::IsLive(hwnd)) return 0;
     switch (index) {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(hwnd->proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(hwnd->instance);
-    case GWLP_ID: return hwnd->id;
-    case GWL_STYLE: return LONG_PTR(hwnd->style);
-    case GWL_EXSTYLE: return LONG_PTR(hwnd->exStyle);
-    case GWLP_USERDATA: return hwnd->userData;
-    default: break;
+        case GWLP_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(hwnd->proc);
+        case GWLP_HINSTANCE:
+            return reinterpret_cast<LONG_PTR>(hwnd->instance);
+        case GWLP_ID:
+            return hwnd->id;
+        case GWL_STYLE:
+            return LONG_PTR(hwnd->style);
+        case GWL_EXSTYLE:
+            return LONG_PTR(hwnd->exStyle);
+        case GWLP_USERDATA:
+            return hwnd->userData;
+        default:
+            break;
     }
     if (index < 0 || size_t(index) + sizeof(LONG_PTR) > hwnd->extra.size()) return 0;
     LONG_PTR v;
@@ -963,13 +1030,26 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     if (!winapi_internal::IsLive(hwnd)) return 0;
     const LONG_PTR old = GetWindowLongPtr(hwnd, index);
     switch (index) {
-    case GWLP_WNDPROC: hwnd->proc = reinterpret_cast<WNDPROC>(value); return old;
-    case GWLP_HINSTANCE: hwnd->instance = reinterpret_cast<HINSTANCE>(value); return old;
-    case GWLP_ID: hwnd->id = int(value); return old;
-    case GWL_STYLE: hwnd->style = DWORD(value); return old;
-    case GWL_EXSTYLE: hwnd->exStyle = DWORD(value); return old;
-    case GWLP_USERDATA: hwnd->userData = value; return old;
-    default: break;
+        case GWLP_WNDPROC:
+            hwnd->proc = reinterpret_cast<WNDPROC>(value);
+            return old;
+        case GWLP_HINSTANCE:
+            hwnd->instance = reinterpret_cast<HINSTANCE>(value);
+            return old;
+        case GWLP_ID:
+            hwnd->id = int(value);
+            return old;
+        case GWL_STYLE:
+            hwnd->style = DWORD(value);
+            return old;
+        case GWL_EXSTYLE:
+            hwnd->exStyle = DWORD(value);
+            return old;
+        case GWLP_USERDATA:
+            hwnd->userData = value;
+            return old;
+        default:
+            break;
     }
     if (index < 0 || size_t(index) + sizeof(LONG_PTR) > hwnd->extra.size()) return 0;
     std::memcpy(hwnd->extra.data() + index, &value, sizeof value);
@@ -1014,7 +1094,8 @@ BOOL InvalidateRect(HWND hwnd, const RECT* r, BOOL erase) {
     if (!winapi_internal::IsLive(hwnd) || !hwnd->client || hwnd->attached) return FALSE;
     winapi_internal::ClientResized(hwnd);
     const QRect all(QPoint(0, 0), hwnd->client->size());
-    const QRect area = r ? QRect(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1)) & all : all;
+    const QRect area =
+        r ? QRect(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1)) & all : all;
     if (area.isEmpty()) return TRUE;
     hwnd->invalid += area;
     if (erase) hwnd->eraseNeeded = true;
@@ -1024,8 +1105,10 @@ BOOL InvalidateRect(HWND hwnd, const RECT* r, BOOL erase) {
 
 BOOL ValidateRect(HWND hwnd, const RECT* r) {
     if (!winapi_internal::IsLive(hwnd)) return FALSE;
-    if (!r) hwnd->invalid = QRegion();
-    else hwnd->invalid -= QRect(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1));
+    if (!r)
+        hwnd->invalid = QRegion();
+    else
+        hwnd->invalid -= QRect(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1));
     return TRUE;
 }
 

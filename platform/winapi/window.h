@@ -27,10 +27,10 @@ constexpr UINT CS_BYTEALIGNWINDOW = 0x2000;
 constexpr UINT CS_GLOBALCLASS = 0x4000;
 
 struct WNDCLASS {
-    UINT style = 0;              // CS_ bits; CS_OWNDC gives each window one lasting device context
+    UINT style = 0;  // CS_ bits; CS_OWNDC gives each window one lasting device context
     WNDPROC lpfnWndProc = nullptr;
     int cbClsExtra = 0;
-    int cbWndExtra = 0;          // bytes reachable with Get/SetWindowLongPtr at offsets >= 0
+    int cbWndExtra = 0;  // bytes reachable with Get/SetWindowLongPtr at offsets >= 0
     HINSTANCE hInstance = nullptr;
     HICON hIcon = nullptr;
     HCURSOR hCursor = nullptr;
@@ -39,7 +39,7 @@ struct WNDCLASS {
     LPCSTR lpszClassName = nullptr;
 };
 
-ATOM RegisterClass(const WNDCLASS* wc);           // 0 when the name is taken or the class is bad
+ATOM RegisterClass(const WNDCLASS* wc);  // 0 when the name is taken or the class is bad
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* out);
 
@@ -53,13 +53,13 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                     void* createParam);
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                   int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* createParam);
-BOOL DestroyWindow(HWND hwnd);                     // WM_DESTROY to it and its children, then gone
+BOOL DestroyWindow(HWND hwnd);  // WM_DESTROY to it and its children, then gone
 BOOL IsWindow(HWND hwnd);
 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);   // synchronous
-BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);      // from the loop, later
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);  // synchronous
+BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);     // from the loop, later
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
@@ -75,19 +75,19 @@ constexpr int SW_SHOWMINNOACTIVE = 7;
 constexpr int SW_SHOWNA = 8;
 constexpr int SW_RESTORE = 9;
 
-BOOL ShowWindow(HWND hwnd, int cmdShow);           // answers whether it was visible before
+BOOL ShowWindow(HWND hwnd, int cmdShow);  // answers whether it was visible before
 BOOL IsWindowVisible(HWND hwnd);
 BOOL IsIconic(HWND hwnd);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
-BOOL GetClientRect(HWND hwnd, RECT* r);            // (0, 0, client width, client height)
-BOOL GetWindowRect(HWND hwnd, RECT* r);            // outer rectangle in screen coordinates
+BOOL GetClientRect(HWND hwnd, RECT* r);  // (0, 0, client width, client height)
+BOOL GetWindowRect(HWND hwnd, RECT* r);  // outer rectangle in screen coordinates
 BOOL ClientToScreen(HWND hwnd, POINT* p);
 BOOL ScreenToClient(HWND hwnd, POINT* p);
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND hwnd, HWND newParent);
-HWND GetDlgItem(HWND parent, int id);              // the child with this control id
+HWND GetDlgItem(HWND parent, int id);  // the child with this control id
 int GetDlgCtrlID(HWND hwnd);
-HWND GetWindow(HWND hwnd, UINT relation);          // GW_CHILD, GW_HWNDNEXT
+HWND GetWindow(HWND hwnd, UINT relation);  // GW_CHILD, GW_HWNDNEXT
 constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_CHILD = 5;
 
@@ -99,7 +99,7 @@ BOOL IsWindowEnabled(HWND hwnd);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 HWND SetActiveWindow(HWND hwnd);
-HWND GetActiveWindow();                             // the active top-level window, or null
+HWND GetActiveWindow();  // the active top-level window, or null
 HWND GetDesktopWindow();
 
 // Window data: negative indexes below; offsets >= 0 reach the class's cbWndExtra bytes.
@@ -110,7 +110,7 @@ constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWLP_USERDATA = -21;
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
-LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);   // answers the previous value
+LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);  // answers the previous value
 WORD GetWindowWord(HWND hwnd, int offset);
 WORD SetWindowWord(HWND hwnd, int offset, WORD value);
 
@@ -121,7 +121,7 @@ void* RemoveProp(HWND hwnd, LPCSTR name);
 
 // Painting requests. The update region collects invalidated areas; WM_PAINT follows from the
 // loop (or at once through UpdateWindow) while it is not empty. BeginPaint empties it.
-BOOL InvalidateRect(HWND hwnd, const RECT* r, BOOL erase);   // null: the whole client area
+BOOL InvalidateRect(HWND hwnd, const RECT* r, BOOL erase);  // null: the whole client area
 BOOL ValidateRect(HWND hwnd, const RECT* r);
-BOOL UpdateWindow(HWND hwnd);                                // WM_PAINT now, when anything is invalid
-BOOL GetUpdateRect(HWND hwnd, RECT* r, BOOL erase);          // FALSE when nothing is invalid
+BOOL UpdateWindow(HWND hwnd);                        // WM_PAINT now, when anything is invalid
+BOOL GetUpdateRect(HWND hwnd, RECT* r, BOOL erase);  // FALSE when nothing is invalid

@@ -21,12 +21,12 @@ struct WindowClass {
 };
 
 struct HWND__ {
-    WindowClass* cls = nullptr;   // null for attached widgets
+    WindowClass* cls = nullptr;  // null for attached widgets
     std::string className;
     WNDPROC proc = nullptr;
-    QPointer<QWidget> outer;      // placed in the parent (frame and caption included)
-    QPointer<QWidget> client;     // client area; parent of the children's widgets
-    bool attached = false;        // a widget made elsewhere
+    QPointer<QWidget> outer;   // placed in the parent (frame and caption included)
+    QPointer<QWidget> client;  // client area; parent of the children's widgets
+    bool attached = false;     // a widget made elsewhere
     HWND parent = nullptr;
     std::vector<HWND> children;
     DWORD style = 0;
@@ -38,14 +38,14 @@ struct HWND__ {
     std::vector<unsigned char> extra;
     LONG_PTR userData = 0;
     std::map<std::string, void*> props;
-    QImage backing;               // the client area's picture
-    QRegion invalid;              // the update region
+    QImage backing;   // the client area's picture
+    QRegion invalid;  // the update region
     bool eraseNeeded = false;
-    HDC ownDC = nullptr;          // CS_OWNDC
+    HDC ownDC = nullptr;  // CS_OWNDC
     bool destroying = false;
     bool iconic = false;
-    QRect restoreGeometry;        // the outer widget's place before it became an icon
-    QImage icon;                  // the picture given with WM_SETICON
+    QRect restoreGeometry;  // the outer widget's place before it became an icon
+    QImage icon;            // the picture given with WM_SETICON
     MenuBarBridge* menuBar = nullptr;
 };
 
@@ -69,7 +69,7 @@ bool InMenuMode(HWND hwnd);
 void AttachMenuBar(HWND hwnd, HMENU menu);
 void DetachMenuBar(HWND hwnd);
 void DestroyDCsOf(HWND hwnd);
-QWidget* MenuBarWidget(HWND hwnd);   // the Qt menu bar of a top-level window, or null
+QWidget* MenuBarWidget(HWND hwnd);  // the Qt menu bar of a top-level window, or null
 void KillTimersOf(HWND hwnd);
 // The text a window keeps for itself, past its window procedure (what DefWindowProc answers
 // for WM_GETTEXT and keeps for WM_SETTEXT).

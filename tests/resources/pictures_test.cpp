@@ -14,118 +14,119 @@ namespace {
 QImage Load(const char* const* xpm) { return QImage(xpm); }
 
 int ColourCount(const QImage& image) {
-  QSet<QRgb> colours;
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < argb.height(); ++y)
-    for (int x = 0; x < argb.width(); ++x) colours.insert(argb.pixel(x, y));
-  return int(colours.size());
+    QSet<QRgb> colours;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) colours.insert(argb.pixel(x, y));
+    return int(colours.size());
 }
 
 // The 16 colours of the standard palette.
 bool InStandardPalette(QRgb c) {
-  static const QSet<QRgb> palette = {
-      qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-      qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-      qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-      qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
-  return palette.contains(c | 0xFF000000u);
+    static const QSet<QRgb> palette = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return palette.contains(c | 0xFF000000u);
 }
 
 const int kToolBarCommands[] = {24310, 24331, 24332, 24333, 24324, 24329, 1108, 109, 110, 101,
                                 104,   102,   105,   2106,  111,   3107,  112,  113, 2001};
 
 struct PictureCase {
-  const char* name;
-  const char* const* xpm;
-  int width, height;
+    const char* name;
+    const char* const* xpm;
+    int width, height;
 };
 
 std::vector<PictureCase> AllPictures() {
-  std::vector<PictureCase> cases;
-  for (int command : kToolBarCommands) {
-    const BitmapResource* b = FindBitmap(command);
-    cases.push_back({"tool", b ? b->xpm : nullptr, 32, 32});
-  }
-  cases.push_back({"bitmap 1", FindBitmap(1) ? FindBitmap(1)->xpm : nullptr, 300, 200});
-  cases.push_back({"bitmap 2", FindBitmap(2) ? FindBitmap(2)->xpm : nullptr, 200, 300});
-  for (int id : {1, 1001}) {
-    const IconResource* icon = FindIcon(id);
-    cases.push_back({"icon", icon ? icon->colorXpm : nullptr, 32, 32});
-  }
-  const IconResource* program = FindIcon(1001);
-  cases.push_back({"icon 1001 mono", program ? program->monochromeXpm : nullptr, 32, 32});
-  return cases;
+    std::vector<PictureCase> cases;
+    for (int command : kToolBarCommands) {
+        const BitmapResource* b = FindBitmap(command);
+        cases.push_back({"tool", b ? b->xpm : nullptr, 32, 32});
+    }
+    cases.push_back({"bitmap 1", FindBitmap(1) ? FindBitmap(1)->xpm : nullptr, 300, 200});
+    cases.push_back({"bitmap 2", FindBitmap(2) ? FindBitmap(2)->xpm : nullptr, 200, 300});
+    for (int id : {1, 1001}) {
+        const IconResource* icon = FindIcon(id);
+        cases.push_back({"icon", icon ? icon->colorXpm : nullptr, 32, 32});
+    }
+    const IconResource* program = FindIcon(1001);
+    cases.push_back({"icon 1001 mono", program ? program->monochromeXpm : nullptr, 32, 32});
+    return cases;
 }
 
 TEST(Pictures, EveryPictureHasItsSizeAndAtMostSixteenStandardColours) {
-  const std::vector<PictureCase> cases = AllPictures();
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const PictureCase& c = cases[i];
-    SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
-    ASSERT_NE(c.xpm, nullptr);
-    const QImage image = Load(c.xpm);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.width(), c.width);
-    EXPECT_EQ(image.height(), c.height);
-    EXPECT_LE(ColourCount(image), 16);
-    EXPECT_GE(ColourCount(image), 2);
-    EXPECT_FALSE(image.hasAlphaChannel());
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    bool allStandard = true;
-    for (int y = 0; y < argb.height(); ++y)
-      for (int x = 0; x < argb.width(); ++x) allStandard = allStandard && InStandardPalette(argb.pixel(x, y));
-    EXPECT_TRUE(allStandard);
-  }
+    const std::vector<PictureCase> cases = AllPictures();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const PictureCase& c = cases[i];
+        SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
+        ASSERT_NE(c.xpm, nullptr);
+        const QImage image = Load(c.xpm);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), c.width);
+        EXPECT_EQ(image.height(), c.height);
+        EXPECT_LE(ColourCount(image), 16);
+        EXPECT_GE(ColourCount(image), 2);
+        EXPECT_FALSE(image.hasAlphaChannel());
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        bool allStandard = true;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                allStandard = allStandard && InStandardPalette(argb.pixel(x, y));
+        EXPECT_TRUE(allStandard);
+    }
 }
 
 TEST(Pictures, ToolBarPicturesAreDistinct) {
-  std::vector<QImage> seen;
-  for (int command : kToolBarCommands) {
-    const BitmapResource* b = FindBitmap(command);
-    ASSERT_NE(b, nullptr) << command;
-    const QImage image = Load(b->xpm);
-    for (const QImage& other : seen) EXPECT_NE(image, other) << command << " repeats a picture";
-    seen.push_back(image);
-  }
+    std::vector<QImage> seen;
+    for (int command : kToolBarCommands) {
+        const BitmapResource* b = FindBitmap(command);
+        ASSERT_NE(b, nullptr) << command;
+        const QImage image = Load(b->xpm);
+        for (const QImage& other : seen) EXPECT_NE(image, other) << command << " repeats a picture";
+        seen.push_back(image);
+    }
 }
 
 TEST(Pictures, MonochromeIconIsBlackAndWhite) {
-  const QImage mono = Load(FindIcon(1001)->monochromeXpm).convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < mono.height(); ++y)
-    for (int x = 0; x < mono.width(); ++x) {
-      const QRgb c = mono.pixel(x, y) & 0xFFFFFF;
-      ASSERT_TRUE(c == 0 || c == 0xFFFFFF) << x << "," << y;
-    }
+    const QImage mono = Load(FindIcon(1001)->monochromeXpm).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < mono.height(); ++y)
+        for (int x = 0; x < mono.width(); ++x) {
+            const QRgb c = mono.pixel(x, y) & 0xFFFFFF;
+            ASSERT_TRUE(c == 0 || c == 0xFFFFFF) << x << "," << y;
+        }
 }
 
 // A contact sheet of every picture, enlarged, for people to look at.
 TEST(Pictures, ContactSheetIsSaved) {
-  const int scale = 3;
-  QImage sheet(1000, 730, QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  QPainter p(&sheet);
-  p.drawImage(10, 10, Load(FindBitmap(1)->xpm));
-  p.drawImage(320, 10, Load(FindBitmap(2)->xpm));
-  int x = 10, y = 320;
-  auto place = [&](const char* const* xpm, const QString& label) {
-    const QImage img = Load(xpm).scaled(32 * scale, 32 * scale);
-    if (x + img.width() > sheet.width() - 10) {
-      x = 10;
-      y += img.height() + 24;
-    }
-    p.drawImage(x, y, img);
-    p.setPen(Qt::black);
-    p.drawText(x, y + img.height() + 14, label);
-    x += img.width() + 14;
-  };
-  for (int command : kToolBarCommands) place(FindBitmap(command)->xpm, QString::number(command));
-  place(FindIcon(1001)->colorXpm, "icon 1001");
-  place(FindIcon(1001)->monochromeXpm, "1001 mono");
-  place(FindIcon(1)->colorXpm, "icon 1");
-  p.end();
-  QDir().mkpath(KULMO_SCREENSHOT_DIR);
-  const QString path = QString(KULMO_SCREENSHOT_DIR) + "/resources_pictures.png";
-  ASSERT_TRUE(sheet.save(path));
+    const int scale = 3;
+    QImage sheet(1000, 730, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    p.drawImage(10, 10, Load(FindBitmap(1)->xpm));
+    p.drawImage(320, 10, Load(FindBitmap(2)->xpm));
+    int x = 10, y = 320;
+    auto place = [&](const char* const* xpm, const QString& label) {
+        const QImage img = Load(xpm).scaled(32 * scale, 32 * scale);
+        if (x + img.width() > sheet.width() - 10) {
+            x = 10;
+            y += img.height() + 24;
+        }
+        p.drawImage(x, y, img);
+        p.setPen(Qt::black);
+        p.drawText(x, y + img.height() + 14, label);
+        x += img.width() + 14;
+    };
+    for (int command : kToolBarCommands) place(FindBitmap(command)->xpm, QString::number(command));
+    place(FindIcon(1001)->colorXpm, "icon 1001");
+    place(FindIcon(1001)->monochromeXpm, "1001 mono");
+    place(FindIcon(1)->colorXpm, "icon 1");
+    p.end();
+    QDir().mkpath(KULMO_SCREENSHOT_DIR);
+    const QString path = QString(KULMO_SCREENSHOT_DIR) + "/resources_pictures.png";
+    ASSERT_TRUE(sheet.save(path));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(AzelcomLoaded, StartsAtZeroAndSlowUpDoesNotMoveWithSpeedZero) {
 
 // The model lives once per loaded library, so each case sets the state it starts from.
 class AzelcomModel : public ::testing::Test {
-protected:
+  protected:
     static void Start(std::int16_t horizontal, std::int16_t vertical, std::int8_t speed) {
         GOTOPOS(horizontal, vertical);
         SETROTORSPEED(speed);
@@ -61,8 +61,8 @@ TEST_F(AzelcomModel, JogCommandsMoveAndClamp) {
         // 16-bit wrap before the clamp.
         {"fast right from 32700 wraps negative, no clamp", 32700, 0, 1, SENDFASTRIGHT,
          static_cast<std::int16_t>(-32736), 0},
-        {"fast left from -32700 wraps positive, no clamp", static_cast<std::int16_t>(-32700), 0,
-         1, SENDFASTLEFT, 32736, 0},
+        {"fast left from -32700 wraps positive, no clamp", static_cast<std::int16_t>(-32700), 0, 1,
+         SENDFASTLEFT, 32736, 0},
         {"fast up from 32700 wraps negative", 0, 32700, 1, SENDFASTUP, 0,
          static_cast<std::int16_t>(-32736)},
         {"fast down from -32700 wraps positive", 0, static_cast<std::int16_t>(-32700), 1,

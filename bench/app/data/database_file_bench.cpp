@@ -26,8 +26,8 @@ void Fill(Satellitendatenbank& database) {
             database.AddGeoSatellite(name.c_str(), -180.0 + i * 0.036);
         } else {
             database.AddOrbitSatellite(name.c_str(), 264.51782528 + i * 1e-3, 120.3456789, 233.7,
-                                       57.12345, 0.7213456, 2.09701234, -1.1606e-05, 0,
-                                       1.2345e-4, 123.45678901, 97);
+                                       57.12345, 0.7213456, 2.09701234, -1.1606e-05, 0, 1.2345e-4,
+                                       123.45678901, 97);
         }
     }
     for (int i = 0; i < 100; ++i) {
@@ -36,7 +36,7 @@ void Fill(Satellitendatenbank& database) {
 }
 
 class Folder {
-public:
+  public:
     Folder() {
         std::string pattern = std::filesystem::temp_directory_path() / "kulmo-bench-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {

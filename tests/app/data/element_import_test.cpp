@@ -11,8 +11,7 @@
 
 namespace {
 
-std::string WriteFile(const TempFolder& folder, const std::string& name,
-                      const std::string& bytes) {
+std::string WriteFile(const TempFolder& folder, const std::string& name, const std::string& bytes) {
     const std::string path = folder.File(name);
     WriteBytes(path, bytes);
     return path;
@@ -37,16 +36,17 @@ TEST_P(SplitElementLinesTest, CutsLikeTheReaders) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitElementLinesTest,
     testing::Values(
-        SplitCase{"empty file", "", {}},
-        SplitCase{"line feeds", "a\n\nb\n", {"a", "", "b"}},
+        SplitCase{"empty file", "", {}}, SplitCase{"line feeds", "a\n\nb\n", {"a", "", "b"}},
         SplitCase{"carriage return before line feed dropped", "a\r\nb\r\n", {"a", "b"}},
         SplitCase{"lone carriage return kept", "a\rb\r", {"a\rb\r"}},
         SplitCase{"last line without line feed", "a\nlast", {"a", "last"}},
         SplitCase{"line of 99 is followed by an empty line",
-                  std::string(99, 'x') + "\nz\n", {std::string(99, 'x'), "", "z"}},
-        SplitCase{"line of 98 comes whole", std::string(98, 'x') + "\nz",
-                  {std::string(98, 'x'), "z"}},
-        SplitCase{"longer line in pieces of 99", std::string(250, 'y') + "\n",
+                  std::string(99, 'x') + "\nz\n",
+                  {std::string(99, 'x'), "", "z"}},
+        SplitCase{
+            "line of 98 comes whole", std::string(98, 'x') + "\nz", {std::string(98, 'x'), "z"}},
+        SplitCase{"longer line in pieces of 99",
+                  std::string(250, 'y') + "\n",
                   {std::string(99, 'y'), std::string(99, 'y'), std::string(52, 'y')}},
         SplitCase{"a NUL byte ends the line", std::string("ab\0cd\nef", 8), {"ab", "ef"}}),
     [](const testing::TestParamInfo<SplitCase>& info) {
@@ -202,10 +202,11 @@ struct NameCase {
 TEST(AmsatReaderTest, NameIsTheSecondRunOfPrintableCharacters) {
     for (const NameCase& c : {NameCase{"Satellite: AO-13", "AO-13"},
                               NameCase{"Satellite:\t \x01\xa0OSCAR-10 (Phase 3B)", "OSCAR-10"},
-                              NameCase{"Satellite:", ""},
-                              NameCase{"Satellite:   ", ""},
+                              NameCase{"Satellite:", ""}, NameCase{"Satellite:   ", ""},
                               NameCase{"Satellite:AO-13", ""},
-                              NameCase{"Satellite: N\x7f" "x y", "N\x7fx"}}) {
+                              NameCase{"Satellite: N\x7f"
+                                       "x y",
+                                       "N\x7fx"}}) {
         EXPECT_EQ(AmsatSetName(c.line), c.name) << c.line;
     }
 }
@@ -252,17 +253,18 @@ TEST(TwoLineReaderTest, ExponentFields) {
         const char* field;
         double value;
     };
-    for (const Case& c : {Case{" 00000-0", 0.0}, Case{"-11606-4", -0.000011606},
-                          Case{" 12345+1", 1.2345}, Case{"+12345 2", 12.345},
-                          Case{" 50000-3 0  2927", 0.0005}, Case{"", 0.0}, Case{"5", 0.0},
-                          Case{" 123", 0.123}, Case{"        ", 0.0}, Case{"-abcde-1", 0.0}}) {
+    for (const Case& c :
+         {Case{" 00000-0", 0.0}, Case{"-11606-4", -0.000011606}, Case{" 12345+1", 1.2345},
+          Case{"+12345 2", 12.345}, Case{" 50000-3 0  2927", 0.0005}, Case{"", 0.0}, Case{"5", 0.0},
+          Case{" 123", 0.123}, Case{"        ", 0.0}, Case{"-abcde-1", 0.0}}) {
         EXPECT_NEAR(ParseTleExponentField(c.field), c.value, 1e-15) << '"' << c.field << '"';
     }
 }
 
 TEST(TwoLineReaderTest, NameKeepsOnlyPrintableCharacters) {
-    for (const NameCase& c : {NameCase{"ISS (ZARYA)", "ISS(ZARYA)"}, NameCase{"AO-13     ", "AO-13"},
-                              NameCase{" \t\x01\xe4\xff", ""}, NameCase{"\xe4N O\x7f", "NO\x7f"}}) {
+    for (const NameCase& c :
+         {NameCase{"ISS (ZARYA)", "ISS(ZARYA)"}, NameCase{"AO-13     ", "AO-13"},
+          NameCase{" \t\x01\xe4\xff", ""}, NameCase{"\xe4N O\x7f", "NO\x7f"}}) {
         EXPECT_EQ(TwoLineName(c.line), c.name) << c.line;
     }
     const ElementSet set = TwoLineSet(issName, issLine1, issLine2);
@@ -293,7 +295,7 @@ TEST(TwoLineReaderTest, FileWithoutNameLinesNamesLaterSetsAfterTheLineTwoBefore)
 // ---------------------------------------------------------------- storing sets
 
 class StoreElementSetTest : public testing::Test {
-protected:
+  protected:
     ConfirmReplace Answer(bool ok) {
         return [this, ok](const char* name) {
             asked.push_back(name);
@@ -392,7 +394,8 @@ TEST_F(StoreElementSetTest, TenSetsWithoutClashAddTenSatellites) {
 TEST_F(StoreElementSetTest, ImportFromFilesAndFromAMissingFile) {
     TempFolder folder;
     database.AddGeoSatellite("AO-13", 19.2);
-    ASSERT_TRUE(ImportAmsatFile(database, WriteFile(folder, "amsat.txt", amsatTwoSets), Answer(false)));
+    ASSERT_TRUE(
+        ImportAmsatFile(database, WriteFile(folder, "amsat.txt", amsatTwoSets), Answer(false)));
     EXPECT_EQ(asked, std::vector<std::string>{"AO-13"});
     EXPECT_NE(database.FindSatellite("AO-13")->Longitude, nullptr);
     ASSERT_NE(database.FindSatellite("RS-12"), nullptr);

@@ -18,11 +18,40 @@ std::string Printf(const char* format, double value) {
 // The fast writers must give exactly what the printf conversions give.
 TEST(NumberText, FastWritersMatchPrintf) {
     const double values[] = {
-        0.0, -0.0, 1.0, -1.0, 19.2, -5.0, 0.0006703, -1.1606e-05, 264.51782528,
-        0.0005, 0.0015, 0.0025, 1.0005, 2.5e-4, 1e-4, 9.99999999995e-5, 1e-5,
-        9999999999.0, 9999999999.5, 1e10, 12345678901.0, 123.456789012345,
-        1e300, -1e300, 5e-324, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
-        HUGE_VAL, -HUGE_VAL, std::nan(""), 0.1 + 0.2, 1.0 / 3, 2.0 / 3, 98.765432109876,
+        0.0,
+        -0.0,
+        1.0,
+        -1.0,
+        19.2,
+        -5.0,
+        0.0006703,
+        -1.1606e-05,
+        264.51782528,
+        0.0005,
+        0.0015,
+        0.0025,
+        1.0005,
+        2.5e-4,
+        1e-4,
+        9.99999999995e-5,
+        1e-5,
+        9999999999.0,
+        9999999999.5,
+        1e10,
+        12345678901.0,
+        123.456789012345,
+        1e300,
+        -1e300,
+        5e-324,
+        2.2250738585072014e-308,
+        std::numeric_limits<double>::max(),
+        HUGE_VAL,
+        -HUGE_VAL,
+        std::nan(""),
+        0.1 + 0.2,
+        1.0 / 3,
+        2.0 / 3,
+        98.765432109876,
     };
     for (const double value : values) {
         SCOPED_TRACE(Printf("%.17g", value));
@@ -48,11 +77,13 @@ struct IntegerCase {
 
 TEST(NumberText, ScanIntegerReadsLikePercentI) {
     const IntegerCase cases[] = {
-        {"42", true, 42, 2},      {"  -7x", true, -7, 4},   {"+3", true, 3, 2},
-        {"010", true, 8, 3},      {"08", true, 0, 1},       {"0x10", true, 16, 4},
-        {"0X1f", true, 31, 4},    {"0x", true, 0, 1},       {"65537", true, 1, 5},
-        {"-32769", true, 32767, 6}, {"abc", false, 99, 0},  {"", false, 99, 0},
-        {"- 5", false, 99, 0},    {"99999999999999999999999", true, -1, 23},
+        {"42", true, 42, 2},   {"  -7x", true, -7, 4},
+        {"+3", true, 3, 2},    {"010", true, 8, 3},
+        {"08", true, 0, 1},    {"0x10", true, 16, 4},
+        {"0X1f", true, 31, 4}, {"0x", true, 0, 1},
+        {"65537", true, 1, 5}, {"-32769", true, 32767, 6},
+        {"abc", false, 99, 0}, {"", false, 99, 0},
+        {"- 5", false, 99, 0}, {"99999999999999999999999", true, -1, 23},
     };
     for (const IntegerCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -73,13 +104,12 @@ struct RealCase {
 
 TEST(NumberText, ScanRealTakesTheLongestPrefix) {
     const RealCase cases[] = {
-        {"12.5", true, 12.5, 4},     {"  -3e2 m", true, -300, 6}, {"1e", true, 1, 1},
-        {"1e+", true, 1, 1},         {".5", true, 0.5, 2},        {"5.", true, 5, 2},
-        {"1,5", true, 1, 1},         {"x1", false, 7, 0},         {"", false, 7, 0},
-        {"\t\n 8", true, 8, 4},
-        {"0x1p3", true, 8, 5},       {"0x1p", true, 1, 3},        {"0x", true, 0, 1},
-        {" inf", true, HUGE_VAL, 4}, {"-infinity!", true, -HUGE_VAL, 9},
-        {"+.e1", false, 7, 0},       {"1e-400", true, 0, 6},
+        {"12.5", true, 12.5, 4}, {"  -3e2 m", true, -300, 6}, {"1e", true, 1, 1},
+        {"1e+", true, 1, 1},     {".5", true, 0.5, 2},        {"5.", true, 5, 2},
+        {"1,5", true, 1, 1},     {"x1", false, 7, 0},         {"", false, 7, 0},
+        {"\t\n 8", true, 8, 4},  {"0x1p3", true, 8, 5},       {"0x1p", true, 1, 3},
+        {"0x", true, 0, 1},      {" inf", true, HUGE_VAL, 4}, {"-infinity!", true, -HUGE_VAL, 9},
+        {"+.e1", false, 7, 0},   {"1e-400", true, 0, 6},
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.text);

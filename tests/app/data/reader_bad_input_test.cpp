@@ -18,8 +18,7 @@
 
 namespace {
 
-std::string WriteFile(const TempFolder& folder, const std::string& name,
-                      const std::string& bytes) {
+std::string WriteFile(const TempFolder& folder, const std::string& name, const std::string& bytes) {
     const std::string path = folder.File(name);
     WriteBytes(path, bytes);
     return path;
@@ -134,7 +133,7 @@ TEST(ReaderBadInputTest, ElementNumbersTooLargeForTheirFields) {
 }
 
 class FileReaderBadInputTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
     void TearDown() override { ResetProgramState(); }
 
@@ -163,9 +162,9 @@ TEST_F(FileReaderBadInputTest, DatabaseNumbersTooLargeForTheirFields) {
     const std::string huge = "1" + std::string(400, '0');
     Satellitendatenbank database;
     ASSERT_TRUE(database.Load(
-        WriteFile(folder, "big.sdb", "[Satellite-Database Version 1.0]\n\n[Satellites]\nBIG\nM " + huge +
-                                  " 0 0 0 0 0 0 0 0 0 99999999999 \nGEO\nG -" + huge +
-                                  "\n \n[Locations]\n")
+        WriteFile(folder, "big.sdb",
+                  "[Satellite-Database Version 1.0]\n\n[Satellites]\nBIG\nM " + huge +
+                      " 0 0 0 0 0 0 0 0 0 99999999999 \nGEO\nG -" + huge + "\n \n[Locations]\n")
             .c_str()));
     const SatelliteRecord* big = database.FindSatellite("BIG");
     ASSERT_NE(big, nullptr);
@@ -187,9 +186,9 @@ TEST_F(FileReaderBadInputTest, SettingsReaderTakesAnyBytes) {
 
 TEST_F(FileReaderBadInputTest, SettingsNumbersTooLargeForTheirFields) {
     ReadSettingsFile(WriteFile(folder, "Kulmo.ini",
-                                "[Kulmo_Optionen]\nTimeoffset=99999999999\n"
-                                "Updatetime=-99999999999999999999999\nLongitude=1" +
-                                    std::string(30, '0') + "\nLattitude=7.5\n[End_Optionen]\n")
+                               "[Kulmo_Optionen]\nTimeoffset=99999999999\n"
+                               "Updatetime=-99999999999999999999999\nLongitude=1" +
+                                   std::string(30, '0') + "\nLattitude=7.5\n[End_Optionen]\n")
                          .c_str());
     EXPECT_EQ(SiteSettings.Longitude, 1e30);
     EXPECT_EQ(SiteSettings.Latitude, 7.5);  // the lines after the large numbers are still read

@@ -54,7 +54,8 @@ TEST(Satellitendatenbank, SatellitesAndLocationsStayInByteOrder) {
         {"AO-13 AO-10 AO-40", {"AO-13", "AO-10", "AO-40"}, {"AO-10", "AO-13", "AO-40"}},
         {"capitals before small letters", {"aa", "ZZ"}, {"ZZ", "aa"}},
         {"prefix first", {"AO-13", "AO"}, {"AO", "AO-13"}},
-        {"high bytes after letters", {"\xC4gypten", "Zulu", "alpha"},
+        {"high bytes after letters",
+         {"\xC4gypten", "Zulu", "alpha"},
          {"Zulu", "alpha", "\xC4gypten"}},
         {"empty name first", {"B", "", "A"}, {"", "A", "B"}},
         {"descending input", {"E", "D", "C", "B", "A"}, {"A", "B", "C", "D", "E"}},
@@ -173,8 +174,7 @@ TEST(Satellitendatenbank, DeleteRemovesTheFirstOfEqualNames) {
 
 TEST(Satellitendatenbank, RecordsCarryTheirValues) {
     Satellitendatenbank database;
-    database.AddOrbitSatellite("AO-13", 1.5, 2.5, 3.5, 4.5, 0.5, 2.1, 1e-5, 2e-6, 3e-4, 123.25,
-                               97);
+    database.AddOrbitSatellite("AO-13", 1.5, 2.5, 3.5, 4.5, 0.5, 2.1, 1e-5, 2e-6, 3e-4, 123.25, 97);
     database.AddGeoSatellite("ASTRA", 19.2);
     database.AddLocation("Home", -5.5, 51.25, 120.0);
 
@@ -225,7 +225,7 @@ TEST(Satellitendatenbank, ClearEmptiesListsAndKeepsFlagAndName) {
 
 // A plain model of the insertion rule: an array walked from its start every time.
 class ReferenceList {
-public:
+  public:
     void Add(std::string name, int id) {
         name = name.substr(0, MaxRecordNameLength);
         const auto less = [](const std::string& a, const std::string& b) {
@@ -265,10 +265,21 @@ public:
 // Every mix of adds (duplicates, long names, high bytes), deletes and clears gives exactly the
 // order of the plain rule, also where the database takes its shortcut at the list's end.
 TEST(Satellitendatenbank, RandomOperationsMatchThePlainInsertionRule) {
-    const char* const names[] = {"",      "A",     "AA",   "B",    "AO-13",
-                                 "AO-10", "AO",    "ZZ",   "aa",   "\xC4gypten",
-                                 "\xFF",  "ABCDEFGHIJKLMN",   "ABCDEFGHIJKLMNOP",
-                                 "ABCDEFGHIJKLMNOQ", "ABCDEFGHIJKLM"};
+    const char* const names[] = {"",
+                                 "A",
+                                 "AA",
+                                 "B",
+                                 "AO-13",
+                                 "AO-10",
+                                 "AO",
+                                 "ZZ",
+                                 "aa",
+                                 "\xC4gypten",
+                                 "\xFF",
+                                 "ABCDEFGHIJKLMN",
+                                 "ABCDEFGHIJKLMNOP",
+                                 "ABCDEFGHIJKLMNOQ",
+                                 "ABCDEFGHIJKLM"};
     std::mt19937 random(20240611);
     for (int round = 0; round < 300; ++round) {
         Satellitendatenbank database;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +20,7 @@ const std::string EmptyFile =
     "[Satellite-Database Version 1.0]\r\n\r\n[Satellites]\r\n \r\n[Locations]\r\n \r\n[End]\r\n";
 
 class SdbFile : public ::testing::Test {
-protected:
+  protected:
     std::string SaveAndRead(Satellitendatenbank& database, const std::string& name = "db.sdb") {
         database.FileName = folder.File(name);
         EXPECT_TRUE(database.Save());
@@ -89,10 +88,10 @@ TEST_F(SdbFile, LinesAreWrittenInTheirFormats) {
 
 TEST_F(SdbFile, WrittenReadAndWrittenAgainGivesTheSameBytes) {
     Satellitendatenbank database;
-    database.AddOrbitSatellite("AO-13", 264.51782528, 0.0006703, 1, 57.5, 0.7, 2.097,
-                               -1.1606e-05, 3e-12, -0.00012345, 98.765432109876, 97);
-    database.AddOrbitSatellite("FourteenChars!", 1.0 / 3, 2.0 / 3, 1e-300, -1e300, 0, 0, 0, 0, 0,
-                               0, -32768);
+    database.AddOrbitSatellite("AO-13", 264.51782528, 0.0006703, 1, 57.5, 0.7, 2.097, -1.1606e-05,
+                               3e-12, -0.00012345, 98.765432109876, 97);
+    database.AddOrbitSatellite("FourteenChars!", 1.0 / 3, 2.0 / 3, 1e-300, -1e300, 0, 0, 0, 0, 0, 0,
+                               -32768);
     database.AddGeoSatellite("ASTRA 1A", 19.2);
     database.AddGeoSatellite("\xC4gypten-Sat", 26.0005);
     database.AddLocation("Home", 12.2, 51.2, 100);
@@ -113,20 +112,21 @@ TEST_F(SdbFile, RandomDatabasesReadBackToTheSameBytes) {
     std::mt19937_64 random(20261225);
     const auto anyDouble = [&random]() {
         switch (random() % 4) {
-        case 0: {
-            const std::uint64_t bits = random();
-            double value;
-            std::memcpy(&value, &bits, sizeof value);
-            return value;
-        }
-        case 1:
-            return std::uniform_real_distribution<double>(-400, 400)(random);
-        case 2:
-            return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
-                              static_cast<int>(random() % 120) - 60);
-        default:
-            return static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) /
-                   1000;
+            case 0: {
+                const std::uint64_t bits = random();
+                double value;
+                std::memcpy(&value, &bits, sizeof value);
+                return value;
+            }
+            case 1:
+                return std::uniform_real_distribution<double>(-400, 400)(random);
+            case 2:
+                return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                                  static_cast<int>(random() % 120) - 60);
+            default:
+                return static_cast<double>(static_cast<std::int64_t>(random() % 2000001) -
+                                           1000000) /
+                       1000;
         }
     };
     for (int round = 0; round < 20; ++round) {
@@ -225,28 +225,46 @@ TEST_F(SdbFile, ReaderPairsNameAndDataLines) {
         {"header only", head, {}, 0},
         {"header lines are not examined", "x\ny\nz\nS\nG 1\n", {"S"}, 0},
         {"cut after a satellite", head + "A\r\nG 1\r\nB\r\nG 2\r\nC\r\n", {"A", "B"}, 0},
-        {"cut inside the locations", head + "A\r\nG 1\r\n \r\n[Locations]\r\nL\r\n1 2 3\r\nM",
-         {"A"}, 1},
+        {"cut inside the locations",
+         head + "A\r\nG 1\r\n \r\n[Locations]\r\nL\r\n1 2 3\r\nM",
+         {"A"},
+         1},
         {"long name line is cut, pairing kept",
-         head + "ABCDEFGHIJKLMNOPQRST\r\nG 5\r\nB\r\nG 6\r\n", {"ABCDEFGHIJKLMN", "B"}, 0},
-        {"name ends at a control byte", head + "AB\tCD\r\nG 1\r\nX\x0fY\r\nG 1\r\n", {"AB", "X"},
+         head + "ABCDEFGHIJKLMNOPQRST\r\nG 5\r\nB\r\nG 6\r\n",
+         {"ABCDEFGHIJKLMN", "B"},
+         0},
+        {"name ends at a control byte",
+         head + "AB\tCD\r\nG 1\r\nX\x0fY\r\nG 1\r\n",
+         {"AB", "X"},
          0},
         {"name starting with a control byte adds nothing",
-         head + "\x01name\r\nG 1\r\nB\r\nG 2\r\n", {"B"}, 0},
+         head + "\x01name\r\nG 1\r\nB\r\nG 2\r\n",
+         {"B"},
+         0},
         {"bytes 128 to 255 are kept", head + "\xE9t\xE9\r\nG 1\r\n", {"\xE9t\xE9"}, 0},
         {"section mark in the name line ends satellites",
-         head + "[x\r\nG 1\r\nL\r\n1 2 3\r\n \r\n[End]\r\n", {}, 1},
+         head + "[x\r\nG 1\r\nL\r\n1 2 3\r\n \r\n[End]\r\n",
+         {},
+         1},
         {"section mark in the data line ends satellites",
-         head + "A\r\n[Locations]\r\nL\r\n1 2 3\r\n", {}, 1},
-        {"LF only line ends", "h\n\n[Satellites]\nA\nG 1\n \n[Locations]\nL\n1 2 3\n \n[End]\n",
-         {"A"}, 1},
+         head + "A\r\n[Locations]\r\nL\r\n1 2 3\r\n",
+         {},
+         1},
+        {"LF only line ends",
+         "h\n\n[Satellites]\nA\nG 1\n \n[Locations]\nL\n1 2 3\n \n[End]\n",
+         {"A"},
+         1},
         {"last line without line end counts",
-         head + "A\r\nG 1\r\n \r\n[Locations]\r\nL\r\n1 2 3", {"A"}, 1},
+         head + "A\r\nG 1\r\n \r\n[Locations]\r\nL\r\n1 2 3",
+         {"A"},
+         1},
         {"lone carriage return stays in the line", head + "A\rB\r\nG 1\r\n", {"A"}, 0},
         {"nul byte ends the name", head + std::string("A\0B\r\nG 1\r\n", 10), {"A"}, 0},
         {"empty data line reads as elements", head + "A\r\n\r\nB\r\nG 1\r\n", {"A", "B"}, 0},
         {"locations after [End] pair are ignored",
-         head + " \r\n[Locations]\r\n \r\n[End]\r\nL\r\n1 2 3\r\n", {}, 0},
+         head + " \r\n[Locations]\r\n \r\n[End]\r\nL\r\n1 2 3\r\n",
+         {},
+         0},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -8,7 +8,7 @@
 #include <string>
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "kulmo-test-XXXXXX");
         if (::mkdtemp(pattern.data()) == nullptr) {

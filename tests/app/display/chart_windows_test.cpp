@@ -49,7 +49,7 @@ void TwoMeters(QCPAGEDESC* page) {
 }
 
 class ChartWindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ChartTopDescriptor = QCTOPDESC{};
         VersionCalls = 0;
@@ -57,9 +57,8 @@ protected:
         GraphBuilds = 0;
         SetChartVersionSource(CountingVersion);
         oldEnd = qc::SetEndProgramHook([this](int code) { endCodes.push_back(code); });
-        oldReport = qc::SetErrorReportHook([this](int code, const std::string&) {
-            errors.push_back(code);
-        });
+        oldReport = qc::SetErrorReportHook(
+            [this](int code, const std::string&) { errors.push_back(code); });
         WNDCLASS wc{};
         wc.lpfnWndProc = HostProc;
         wc.lpszClassName = "ChartTestHost";
@@ -177,11 +176,11 @@ TEST_P(ChartVersionTest, OlderThan310IsRefusedWithTheCriticalError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ChartVersionTest,
-                         ::testing::Values(VersionCase{0x0A03, true},   // 3.10
-                                           VersionCase{0x5F03, true},   // 3.95
-                                           VersionCase{0x0004, true},   // 4.0
-                                           VersionCase{0x0003, false},  // 3.0
-                                           VersionCase{0x0903, false},  // 3.09
+                         ::testing::Values(VersionCase{0x0A03, true},     // 3.10
+                                           VersionCase{0x5F03, true},     // 3.95
+                                           VersionCase{0x0004, true},     // 4.0
+                                           VersionCase{0x0003, false},    // 3.0
+                                           VersionCase{0x0903, false},    // 3.09
                                            VersionCase{0x5F02, false}));  // 2.95
 
 TEST_F(ChartWindowsTest, EraseBackgroundAnswersOneWithoutDrawing) {
@@ -195,9 +194,9 @@ TEST_F(ChartWindowsTest, EraseBackgroundAnswersOneWithoutDrawing) {
     HDC dc = GetDC(page->pageWindow);
     EXPECT_EQ(SendMessage(page->pageWindow, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
     ReleaseDC(page->pageWindow, dc);
-    EXPECT_EQ(SendMessage(graph->graphWindow, WM_ERASEBKGND,
-                          reinterpret_cast<WPARAM>(graph->ownDC), 0),
-              1);
+    EXPECT_EQ(
+        SendMessage(graph->graphWindow, WM_ERASEBKGND, reinterpret_cast<WPARAM>(graph->ownDC), 0),
+        1);
     EXPECT_EQ(graph->fullRedraw, 1);
     EXPECT_EQ(WindowPicture(page->pageWindow), pageBefore);
     EXPECT_EQ(WindowPicture(graph->graphWindow), graphBefore);
@@ -270,7 +269,8 @@ TEST_F(ChartWindowsTest, UpdatingADataSetRedrawsOnlyTheGraphsBoundToIt) {
     ASSERT_EQ(graphs.size(), 2u);
     QCGRAPHDESC* a = graphs[0]->left == 0.0 ? graphs[0] : graphs[1];
     QCGRAPHDESC* b = a == graphs[0] ? graphs[1] : graphs[0];
-    EXPECT_EQ(WRDEFINEDYNDATASET("TestA", 1, "DEG", nullptr, 0), MeterSetA) << "same name, same set";
+    EXPECT_EQ(WRDEFINEDYNDATASET("TestA", 1, "DEG", nullptr, 0), MeterSetA)
+        << "same name, same set";
     EXPECT_NE(MeterSetA, MeterSetB);
     HDC dc = GetDC(b->graphWindow);
     SetPixel(dc, 3, 3, RGB(255, 0, 0));
@@ -295,8 +295,8 @@ TEST_F(ChartWindowsTest, GraphWindowWithoutAPageIsACriticalErrorOnItsFirstPaint)
     QCGRAPHDESC orphan{};
     orphan.callback = CountingGraph;
     orphan.recording = 1;
-    HWND hwnd = CreateWindow(QC_GRAPH_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, host,
-                             nullptr, nullptr, &orphan);
+    HWND hwnd = CreateWindow(QC_GRAPH_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, host, nullptr,
+                             nullptr, &orphan);
     ASSERT_NE(hwnd, nullptr);
     SetWindowLongPtr(hwnd, QC_GRAPH_DESC_SLOT, reinterpret_cast<LONG_PTR>(&orphan));
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -314,12 +314,12 @@ TEST(ChartColours, EveryIndexGivesItsColourRefAndOthersBlack) {
         int r, g, b;
     };
     const Colour table[] = {
-        {0, 0, 0, 0},         {1, 0, 0, 128},       {2, 0, 128, 0},       {3, 0, 128, 128},
-        {4, 128, 0, 0},       {5, 128, 0, 128},     {6, 128, 128, 0},     {7, 192, 192, 192},
-        {8, 128, 128, 128},   {9, 0, 0, 255},       {10, 0, 255, 0},      {11, 0, 255, 255},
-        {12, 255, 0, 0},      {13, 255, 0, 255},    {14, 255, 255, 0},    {15, 255, 255, 255},
-        {16, 166, 202, 240},  {17, 192, 220, 192},  {18, 160, 160, 164},  {19, 255, 251, 240},
-        {20, 0, 0, 0},        {-1, 0, 0, 0},        {255, 0, 0, 0},
+        {0, 0, 0, 0},        {1, 0, 0, 128},      {2, 0, 128, 0},      {3, 0, 128, 128},
+        {4, 128, 0, 0},      {5, 128, 0, 128},    {6, 128, 128, 0},    {7, 192, 192, 192},
+        {8, 128, 128, 128},  {9, 0, 0, 255},      {10, 0, 255, 0},     {11, 0, 255, 255},
+        {12, 255, 0, 0},     {13, 255, 0, 255},   {14, 255, 255, 0},   {15, 255, 255, 255},
+        {16, 166, 202, 240}, {17, 192, 220, 192}, {18, 160, 160, 164}, {19, 255, 251, 240},
+        {20, 0, 0, 0},       {-1, 0, 0, 0},       {255, 0, 0, 0},
     };
     for (const Colour& c : table)
         EXPECT_EQ(WGGETRGBCOLOR(c.index), RGB(c.r, c.g, c.b)) << "index " << c.index;

@@ -17,7 +17,7 @@ namespace {
 
 // The frame's client window stands in as the parent of the display windows.
 class DisplayWindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         oldEnd = qc::SetEndProgramHook([](int) { ADD_FAILURE() << "the kit ended the program"; });
         client = new TWindow(nullptr, "client");
@@ -63,7 +63,8 @@ protected:
         const QImage picture = WindowPicture(graph->graphWindow);
         const qc::MeterGeometry g =
             qc::GeometryOf(m, QRectF(0, 0, picture.width(), picture.height()));
-        const QColor c = picture.pixelColor(qc::PolarPoint(g, angle, fraction * g.radius).toPoint());
+        const QColor c =
+            picture.pixelColor(qc::PolarPoint(g, angle, fraction * g.radius).toPoint());
         return c.red() < 60 && c.green() < 60 && c.blue() < 60;
     }
 
@@ -117,7 +118,9 @@ TEST_F(DisplayWindowsTest, WindowCommandCreatesHidesAndShowsWithItsButtonAndChec
     AppendMenu(menu, MF_STRING | MF_CHECKED, 3107, "&Azimut");
     AppendMenu(menu, MF_STRING, 112, "&Elevation");
     AppendMenu(menu, MF_STRING | MF_CHECKED, 113, "&Status");
-    auto checked = [&](UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+    auto checked = [&](UINT id) {
+        return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
 
     SetWindowCheckMarks(menu);
     EXPECT_FALSE(checked(3107)) << "never created: no mark, whatever the menu held";
@@ -217,13 +220,13 @@ TEST_P(DialNeedleTest, UpdatePointsTheNeedle) {
         EXPECT_FALSE(NeedleAt(graph, cx, cx, size, c.angle + off, 0.7)) << c.degrees << off;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, DialNeedleTest,
-    ::testing::Values(NeedleCase{true, 0, 90}, NeedleCase{true, 90, 0}, NeedleCase{true, 270, 180},
-                      NeedleCase{true, 225, 225}, NeedleCase{true, 370, 86},
-                      NeedleCase{true, -20, 94}, NeedleCase{false, 0, 180},
-                      NeedleCase{false, 90, 90}, NeedleCase{false, 60, 120},
-                      NeedleCase{false, -10, 184}, NeedleCase{false, 100, 86}));
+INSTANTIATE_TEST_SUITE_P(Values, DialNeedleTest,
+                         ::testing::Values(NeedleCase{true, 0, 90}, NeedleCase{true, 90, 0},
+                                           NeedleCase{true, 270, 180}, NeedleCase{true, 225, 225},
+                                           NeedleCase{true, 370, 86}, NeedleCase{true, -20, 94},
+                                           NeedleCase{false, 0, 180}, NeedleCase{false, 90, 90},
+                                           NeedleCase{false, 60, 120}, NeedleCase{false, -10, 184},
+                                           NeedleCase{false, 100, 86}));
 
 TEST_F(DisplayWindowsTest, HidingAndShowingKeepsTheDialAndTheLamps) {
     AzimutWin* az = OpenAzimut();

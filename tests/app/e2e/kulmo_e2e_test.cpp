@@ -14,8 +14,8 @@
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/text_gadget.h"
 #include "platform/classlib/test_support.h"
+#include "platform/classlib/text_gadget.h"
 #include "platform/elements/elements.h"
 #include "platform/winapi/timer.h"
 #include "rotorlib/azelcom.h"
@@ -25,8 +25,8 @@
 namespace {
 
 // A low orbit with a short pass over the default site.
-const KeplerElements kLowOrbit = {325.0, 247.46, 130.54, 51.64, 0.0006703, 15.5,
-                                  0.0000167, 0, 0.000031, 120.5, 26};
+const KeplerElements kLowOrbit = {325.0,     247.46, 130.54,   51.64, 0.0006703, 15.5,
+                                  0.0000167, 0,      0.000031, 120.5, 26};
 
 struct Look {
     bool visible;
@@ -35,11 +35,10 @@ struct Look {
 
 Look LookAt(const Moment& m) {
     const KeplerElements& e = kLowOrbit;
-    const double* p = ORBITPOSITION(e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee,
-                                    e.Inclination, e.Eccentricity, e.MeanMotion, e.Decay,
-                                    e.BallisticCoefficient, e.Bstar, e.EpochYear, e.EpochDay,
-                                    m.year, m.month, m.day, m.hour, m.minute, m.second, 12.2,
-                                    51.2, 100.0, -1);
+    const double* p = ORBITPOSITION(
+        e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee, e.Inclination, e.Eccentricity,
+        e.MeanMotion, e.Decay, e.BallisticCoefficient, e.Bstar, e.EpochYear, e.EpochDay, m.year,
+        m.month, m.day, m.hour, m.minute, m.second, 12.2, 51.2, 100.0, -1);
     if (p == nullptr) return {false, 0, 0};
     return {true, p[0], p[1]};
 }
@@ -72,7 +71,9 @@ bool RunUntil(Condition condition) {
     return condition();
 }
 
-std::string RotatorAt() { return std::to_string(GETHORZPOS()) + " " + std::to_string(GETVERTPOS()); }
+std::string RotatorAt() {
+    return std::to_string(GETHORZPOS()) + " " + std::to_string(GETVERTPOS());
+}
 
 TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
     TempWorkingFolder folder;

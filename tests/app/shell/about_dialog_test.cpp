@@ -10,7 +10,7 @@
 namespace {
 
 class AboutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EnsureProgramResources();
         ResetProgramState();

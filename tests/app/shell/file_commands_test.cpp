@@ -9,7 +9,7 @@
 namespace {
 
 class FileCommandsTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         EnsureProgramResources();
         ResetProgramState();

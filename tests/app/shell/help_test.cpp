@@ -11,19 +11,19 @@ namespace {
 
 // A module whose only resource is a help resource of the given size (none for size 0).
 class HelpModule {
-public:
+  public:
     explicit HelpModule(size_t size) : bytes_(size) {
         for (size_t i = 0; i < size; ++i) bytes_[i] = static_cast<unsigned char>(i * 7 + 1);
         raw_ = RawResource{kHelpResourceType, kHelpResourceId, bytes_.data(), bytes_.size()};
-        resources_.raw = size > 0 ? std::span<const RawResource>(&raw_, 1)
-                                  : std::span<const RawResource>();
+        resources_.raw =
+            size > 0 ? std::span<const RawResource>(&raw_, 1) : std::span<const RawResource>();
         resources_.version = nullptr;
         instance_ = RegisterModuleResources(resources_);
     }
     HINSTANCE Instance() const { return instance_; }
     std::string Bytes() const { return std::string(bytes_.begin(), bytes_.end()); }
 
-private:
+  private:
     std::vector<unsigned char> bytes_;
     RawResource raw_{};
     ModuleResources resources_{};
@@ -31,7 +31,7 @@ private:
 };
 
 class HelpFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { EnsureProgramResources(); }
     TempWorkingFolder folder;
 };

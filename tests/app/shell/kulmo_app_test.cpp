@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/display/display_windows.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/main_frame.h"
 #include "app/tracking/timer_routine.h"
@@ -11,7 +12,6 @@
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/test_support.h"
-#include "app/display/display_windows.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
@@ -25,7 +25,7 @@ TEST(AdjustShowCommandTest, OnlyHiddenAndMinimisedWithoutActivationStay) {
 }
 
 class KulmoAppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EnsureProgramResources();
         ResetProgramState();
@@ -156,9 +156,9 @@ TEST_F(KulmoAppTest, ToolBarHoldsItsGadgetsInOrder) {
     TControlBar* bar = ToolBar();
     ASSERT_NE(bar, nullptr);
     // command id, or minus the separator's width
-    const int expected[] = {24310, -4,  24331, 24332, 24333, -7,   24324, 24329, -7,
-                            1108,  109, 110,   -7,    101,   104,  102,   105,   -7,
-                            2106,  111, -7,    3107,  112,   113,  -15,   2001};
+    const int expected[] = {24310, -4,  24331, 24332, 24333, -7,  24324, 24329, -7,
+                            1108,  109, 110,   -7,    101,   104, 102,   105,   -7,
+                            2106,  111, -7,    3107,  112,   113, -15,   2001};
     std::vector<int> got;
     for (TGadget* g = bar->FirstGadget(); g != nullptr; g = bar->NextGadget(*g)) {
         if (auto* button = dynamic_cast<TButtonGadget*>(g)) {
@@ -219,17 +219,26 @@ struct EnableCase {
 
 TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
     const std::vector<UINT> always = {24310, 2001, 2002, 2009};
-    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110, 101, 104, 102,
+    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110,   101,   104,  102,
                                               105,   2106,  111, 43002, 43003, 24325};
     const EnableCase cases[] = {
-        {"idle with everything", true, false, true, true, {24331, 24332, 24333, 24334, 1108},
+        {"idle with everything",
+         true,
+         false,
+         true,
+         true,
+         {24331, 24332, 24333, 24334, 1108},
          {109}},
         {"tracking", true, true, true, true, {109}, {24331, 24332, 24333, 24334, 1108}},
-        {"no rotator", false, false, true, true, {24331, 24332, 24333, 24334},
-         {1108, 109}},
+        {"no rotator", false, false, true, true, {24331, 24332, 24333, 24334}, {1108, 109}},
         {"no rotator while tracking", false, true, true, true, {}, {1108, 109, 24331}},
         {"open but no satellites", true, false, true, false, {24333, 24334}, {1108, 109}},
-        {"satellites, never opened", true, false, false, true, {1108, 24331, 24332},
+        {"satellites, never opened",
+         true,
+         false,
+         false,
+         true,
+         {1108, 24331, 24332},
          {24333, 24334}},
     };
     StartApp();
@@ -350,10 +359,10 @@ TEST_F(KulmoAppTest, KeysOfCommandsWithoutHandlerDoNothing) {
     HWND frame = Frame()->GetHandle();
     const int runs = ModalRunCount();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_M, Qt::ControlModifier},
-        {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+        {Qt::Key_Return, Qt::NoModifier},      {Qt::Key_M, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
         {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
-        {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_F9, Qt::AltModifier}};
+        {Qt::Key_S, Qt::ControlModifier},      {Qt::Key_F9, Qt::AltModifier}};
     for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);
     kulmo_test::RunLoopFor(50);
     EXPECT_EQ(ModalRunCount(), runs);

@@ -16,7 +16,7 @@
 namespace {
 
 class ScreenshotsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EnsureProgramResources();
         ResetProgramState();
@@ -52,8 +52,9 @@ TEST_F(ScreenshotsTest, StartupWindow) {
 TEST_F(ScreenshotsTest, MainWindowAfterSomeTicks) {
     clock.Set(2026, 5, 1, 9, 5, 3);
     WriteSampleDatabase("sats.sdb");
-    WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=sats.sdb\nSelectedSat=AO-10\n"
-                                "[End_Optionen]\n");
+    WriteWholeFile("Kulmo.ini",
+                   "[Kulmo_Optionen]\nDatabase=sats.sdb\nSelectedSat=AO-10\n"
+                   "[End_Optionen]\n");
     app = std::make_unique<kulmoApp>();
     app->InitInstance();
     // two refreshes after a poll, so the lamps of a shown status window would be lit too

@@ -13,7 +13,7 @@
 namespace {
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     SettingsFile() { ResetState(); }
     ~SettingsFile() override { ResetState(); }
 
@@ -99,12 +99,15 @@ TEST_F(SettingsFile, ReaderKeysAndNumbers) {
         return "[Kulmo_Optionen]\n" + lines + "[End_Optionen]\n";
     };
     const ReadCase cases[] = {
-        {"all keys", block("Longitude=1.5\nLattitude=-2.5\nAttitude=3e2\nTimeoffset=5\n"
-                           "Updatetime=7\nMinelevation=9.25\n"),
+        {"all keys",
+         block("Longitude=1.5\nLattitude=-2.5\nAttitude=3e2\nTimeoffset=5\n"
+               "Updatetime=7\nMinelevation=9.25\n"),
          {1.5, -2.5, 300, 5, 7, 9.25}},
-        {"octal and hexadecimal", block("Timeoffset=010\nUpdatetime=0x10\n"),
+        {"octal and hexadecimal",
+         block("Timeoffset=010\nUpdatetime=0x10\n"),
          {d.Longitude, d.Latitude, d.Altitude, 8, 16, d.MinElevation}},
-        {"08 reads as 0", block("Timeoffset=08\n"),
+        {"08 reads as 0",
+         block("Timeoffset=08\n"),
          {d.Longitude, d.Latitude, d.Altitude, 0, d.UpdateInterval, d.MinElevation}},
         {"update interval 0 gives 2", block("Updatetime=9\nUpdatetime=0\n"), d},
         {"update interval negative gives 2", block("Updatetime=-3\n"), d},
@@ -119,16 +122,18 @@ TEST_F(SettingsFile, ReaderKeysAndNumbers) {
         {"keys outside the block are ignored",
          "Longitude=5\n" + block("Lattitude=6\n") + "Attitude=7\n",
          {d.Longitude, 6, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
-        {"several blocks are all read", block("Longitude=5\n") + "Lattitude=1\n" +
-                                            block("Attitude=7\n"),
+        {"several blocks are all read",
+         block("Longitude=5\n") + "Lattitude=1\n" + block("Attitude=7\n"),
          {5, d.Latitude, 7, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
         {"section line with trailing blank does not count",
          "[Kulmo_Optionen] \nLongitude=5\n[Kulmo_Optionen]\nLattitude=6\n"
          "[End_Optionen] \nAttitude=7\n[End_Optionen]\nTimeoffset=4\n",
          {d.Longitude, 6, 7, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
-        {"later lines replace earlier ones", block("Longitude=5\nLongitude=6\n"),
+        {"later lines replace earlier ones",
+         block("Longitude=5\nLongitude=6\n"),
          {6, d.Latitude, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
-        {"no range applies", block("Longitude=999\nMinelevation=-45\nTimeoffset=-40\n"),
+        {"no range applies",
+         block("Longitude=999\nMinelevation=-45\nTimeoffset=-40\n"),
          {999, d.Latitude, d.Altitude, -40, d.UpdateInterval, -45}},
         {"long line is read in pieces of 49",
          block("Longitude=1" + std::string(38, '0') + "Lattitude=8\n"),
@@ -136,12 +141,16 @@ TEST_F(SettingsFile, ReaderKeysAndNumbers) {
         {"a line of 48 characters comes whole",
          block("Longitude=2" + std::string(37, '0') + "\nLattitude=3\n"),
          {2e37, 3, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
-        {"last line without line end", "[Kulmo_Optionen]\nLongitude=5",
+        {"last line without line end",
+         "[Kulmo_Optionen]\nLongitude=5",
          {5, d.Latitude, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
         {"zero byte ends a line's text",
-         block(std::string("Longitude=5\0" "9\nLattitude\0=3\n", 27)),
+         block(std::string("Longitude=5\0"
+                           "9\nLattitude\0=3\n",
+                           27)),
          {5, d.Latitude, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
-        {"sixteen-bit integers wrap", block("Timeoffset=65537\n"),
+        {"sixteen-bit integers wrap",
+         block("Timeoffset=65537\n"),
          {d.Longitude, d.Latitude, d.Altitude, 1, d.UpdateInterval, d.MinElevation}},
     };
     for (const ReadCase& c : cases) {
@@ -213,11 +222,17 @@ TEST_F(SettingsFile, SelectedSatChoosesTheCurrentSatellite) {
         {"empty value keeps the name empty", {"AO-10"}, "", ""},
         // No satellite carries a name longer than 14 characters, so such a value is never
         // taken, not even when a satellite holds its first 14 characters.
-        {"longer than 19 names no satellite", {"AO-10", "ZZZZZZZZZZZZZZ"},
-         std::string(30, 'Z'), "AO-10"},
-        {"longer than 14 names no satellite", {"AO-10", "AO-13", "ABCDEFGHIJKLMN"},
-         "ABCDEFGHIJKLMNO", "AO-13"},
-        {"exactly 14 is taken", {"AO-10", "AO-13", "ABCDEFGHIJKLMN"}, "ABCDEFGHIJKLMN",
+        {"longer than 19 names no satellite",
+         {"AO-10", "ZZZZZZZZZZZZZZ"},
+         std::string(30, 'Z'),
+         "AO-10"},
+        {"longer than 14 names no satellite",
+         {"AO-10", "AO-13", "ABCDEFGHIJKLMN"},
+         "ABCDEFGHIJKLMNO",
+         "AO-13"},
+        {"exactly 14 is taken",
+         {"AO-10", "AO-13", "ABCDEFGHIJKLMN"},
+         "ABCDEFGHIJKLMN",
          "ABCDEFGHIJKLMN"},
     };
     for (const SelectedCase& c : cases) {
@@ -250,8 +265,10 @@ TEST_F(SettingsFile, WriterChoosesTheSelectedSatLine) {
         {"current satellite held", {"AO-10", "AO-13", "FO-20"}, "FO-20", "SelectedSat=FO-20\r\n"},
         {"AO-13 held", {"AO-10", "AO-13"}, "XX", "SelectedSat=AO-13\r\n"},
         {"first satellite", {"RS-12", "FO-20"}, "", "SelectedSat=FO-20\r\n"},
-        {"current name longer than any record", {"AO-13", "ABCDEFGHIJKLMN"},
-         "ABCDEFGHIJKLMNOPQRS", "SelectedSat=AO-13\r\n"},
+        {"current name longer than any record",
+         {"AO-13", "ABCDEFGHIJKLMN"},
+         "ABCDEFGHIJKLMNOPQRS",
+         "SelectedSat=AO-13\r\n"},
         {"empty database", {}, "FO-20", nullptr},
     };
     for (const Case& c : cases) {
@@ -266,8 +283,9 @@ TEST_F(SettingsFile, WriterChoosesTheSelectedSatLine) {
         if (c.line == nullptr) {
             EXPECT_EQ(text.find("SelectedSat="), std::string::npos);
         } else {
-            EXPECT_NE(text.find(std::string("Minelevation=3.0\r\n") + c.line + "[End_Optionen]\r\n"),
-                      std::string::npos)
+            EXPECT_NE(
+                text.find(std::string("Minelevation=3.0\r\n") + c.line + "[End_Optionen]\r\n"),
+                std::string::npos)
                 << text;
         }
     }

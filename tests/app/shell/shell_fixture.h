@@ -8,9 +8,9 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/shell_state.h"
-#include "platform/classlib/button_gadget.h"
 #include "app/tracking/timer_routine.h"
 #include "app/tracking/track_schedule.h"
+#include "platform/classlib/button_gadget.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"

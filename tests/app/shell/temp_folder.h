@@ -39,7 +39,7 @@ inline void RemoveFoldersOfEndedTests() {
 
 // A fresh temporary folder that is the working folder while the object lives.
 class TempWorkingFolder {
-public:
+  public:
     TempWorkingFolder() {
         RemoveFoldersOfEndedTests();
         previous_ = std::filesystem::current_path();
@@ -62,7 +62,7 @@ public:
     }
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
     std::string helpFolder_;
@@ -78,4 +78,3 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 inline void WriteWholeFile(const std::filesystem::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
-

@@ -27,9 +27,8 @@ TEST(TempWorkingFolderTest, RemovedWithItsContent) {
         path = folder.Path();
         WriteWholeFile("left.sdb", "x");
         EXPECT_TRUE(std::filesystem::exists(path / "left.sdb"));
-        EXPECT_EQ(path.filename().string().rfind(kWorkingFolderPrefix + std::to_string(getpid()) +
-                                                     "-",
-                                                 0),
+        EXPECT_EQ(path.filename().string().rfind(
+                      kWorkingFolderPrefix + std::to_string(getpid()) + "-", 0),
                   0u);
     }
     EXPECT_FALSE(std::filesystem::exists(path));

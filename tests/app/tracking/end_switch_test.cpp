@@ -10,14 +10,14 @@ TEST(IsEndSwitchStatusTest, LowByteA9WithTopBitClear) {
     struct Case {
         uint16_t word;
         bool counts;
-    } cases[] = {{0x00A9, true}, {0x01A9, true}, {0x7FA9, true}, {0x80A9, false},
+    } cases[] = {{0x00A9, true},  {0x01A9, true},  {0x7FA9, true},  {0x80A9, false},
                  {0xFFA9, false}, {0x00A8, false}, {0x0000, false}, {0x00AA, false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsEndSwitchStatus(static_cast<int16_t>(c.word)), c.counts) << std::hex << c.word;
 }
 
 class EndSwitchWaitTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetFakeRotor(); }
 };
 

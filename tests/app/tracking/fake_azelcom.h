@@ -7,10 +7,10 @@
 #include <vector>
 
 struct FakeRotor {
-    std::uint8_t port = 5;          // SCANNERTEST's answer
-    std::int16_t status = 0x00A9;   // GETMOTORSTATUS's answer once `statuses` is used up
+    std::uint8_t port = 5;         // SCANNERTEST's answer
+    std::int16_t status = 0x00A9;  // GETMOTORSTATUS's answer once `statuses` is used up
     std::deque<std::int16_t> statuses;
-    std::int16_t readAnswer = 1;    // READCOM's answer once `readAnswers` is used up
+    std::int16_t readAnswer = 1;  // READCOM's answer once `readAnswers` is used up
     std::deque<std::int16_t> readAnswers;
     std::int16_t horizontal = 0;
     std::int16_t vertical = 0;

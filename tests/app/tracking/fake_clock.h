@@ -6,7 +6,7 @@
 #include "platform/winapi/clock.h"
 
 class FakeClock : public PcClock {
-public:
+  public:
     FakeClock() { previous_ = ReplacePcClock(this); }
     ~FakeClock() override { ReplacePcClock(previous_); }
 
@@ -33,7 +33,7 @@ public:
 
     int reads = 0;
 
-private:
+  private:
     PcClock* previous_;
     PcDate date_{2026, 5, 1};
     PcTime time_{10, 15, 30, 0};

@@ -22,8 +22,7 @@ TEST_P(DegreesToStepsTest, MultipliesDividesAddsZeroThenTruncates) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DegreesToStepsTest,
     ::testing::Values(ToStepsCase{180.0, 45.0, 0, 0, 1224, 303},  // 303.75 truncated
-                      ToStepsCase{0.0, 0.0, 0, 0, 0, 0},
-                      ToStepsCase{375.0, 100.0, 0, 0, 2550, 675},
+                      ToStepsCase{0.0, 0.0, 0, 0, 0, 0}, ToStepsCase{375.0, 100.0, 0, 0, 2550, 675},
                       // the zero point is added before truncation: 303.75 + 10 = 313.75
                       ToStepsCase{180.0, 45.0, 10, 10, 1234, 313},
                       // negative sums truncate toward zero, not down

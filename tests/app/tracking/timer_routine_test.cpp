@@ -17,7 +17,7 @@
 namespace {
 
 class TimerRoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetFakeRotor();
         ClearModalHandlers();
@@ -32,8 +32,8 @@ protected:
         TickCounter = 0;
         std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "AO-10");
         bar = new TStatusBar(nullptr, TGadget::Recessed, 0);
-        bar->Insert(*new TTextGadget(kStatusFieldPosition, TGadget::Recessed,
-                                     TTextGadget::Center, 18));
+        bar->Insert(
+            *new TTextGadget(kStatusFieldPosition, TGadget::Recessed, TTextGadget::Center, 18));
         bar->Insert(*new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
         bar->Insert(*new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
         FrameStatusBar = bar;
@@ -137,11 +137,11 @@ TEST_F(TimerRoutineTest, AMissedHeadIsSentWithinOneIntervalOnly) {
         int hour, minute, second;
         bool sent;
     } cases[] = {
-        {2, 10, 16, 31, true},    // one second late
-        {2, 10, 17, 29, true},    // 59 seconds late
-        {2, 10, 17, 30, false},   // a whole interval late: waits for its time tomorrow
-        {2, 10, 16, 29, false},   // early
-        {9, 10, 20, 59, true},    // 269 seconds late with 4.5-minute intervals
+        {2, 10, 16, 31, true},   // one second late
+        {2, 10, 17, 29, true},   // 59 seconds late
+        {2, 10, 17, 30, false},  // a whole interval late: waits for its time tomorrow
+        {2, 10, 16, 29, false},  // early
+        {9, 10, 20, 59, true},   // 269 seconds late with 4.5-minute intervals
         {2, 9, 0, 0, false},
     };
     for (const auto& c : cases) {

@@ -20,7 +20,7 @@ struct Shown {
 };
 
 class TrackingCommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetFakeRotor();
         ResetFakeOrbit();
@@ -290,8 +290,8 @@ TEST_F(TrackingCommandsTest, EnablerConditions) {
         bool satellites, tracking;
         bool start, stop;
     } cases[] = {
-        {5, true, false, true, false},  {5, true, true, false, true},
-        {0, true, false, false, false}, {0, true, true, false, false},
+        {5, true, false, true, false},   {5, true, true, false, true},
+        {0, true, false, false, false},  {0, true, true, false, false},
         {5, false, false, false, false}, {5, false, true, false, false},
     };
     for (const auto& c : cases) {

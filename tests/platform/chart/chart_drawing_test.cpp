@@ -48,18 +48,15 @@ TEST_P(NeedleAngleTest, PointsWhereTheScaleSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dials, NeedleAngleTest,
-    ::testing::Values(AngleCase{"north", true, 0, 90}, AngleCase{"east", true, 90, 0},
-                      AngleCase{"south", true, 180, 270}, AngleCase{"west", true, 270, 180},
-                      AngleCase{"within stop", true, 362, 88},
-                      AngleCase{"370 stops 4 past north", true, 370, 86},
-                      AngleCase{"375 stops too", true, 375, 86},
-                      AngleCase{"below zero stops", true, -30, 94},
-                      AngleCase{"horizon left", false, 0, 180},
-                      AngleCase{"zenith up", false, 90, 90},
-                      AngleCase{"half way", false, 45, 135},
-                      AngleCase{"slightly negative", false, -3, 183},
-                      AngleCase{"negative stops below horizon", false, -20, 184},
-                      AngleCase{"above zenith stops", false, 120, 86}),
+    ::testing::Values(
+        AngleCase{"north", true, 0, 90}, AngleCase{"east", true, 90, 0},
+        AngleCase{"south", true, 180, 270}, AngleCase{"west", true, 270, 180},
+        AngleCase{"within stop", true, 362, 88}, AngleCase{"370 stops 4 past north", true, 370, 86},
+        AngleCase{"375 stops too", true, 375, 86}, AngleCase{"below zero stops", true, -30, 94},
+        AngleCase{"horizon left", false, 0, 180}, AngleCase{"zenith up", false, 90, 90},
+        AngleCase{"half way", false, 45, 135}, AngleCase{"slightly negative", false, -3, 183},
+        AngleCase{"negative stops below horizon", false, -20, 184},
+        AngleCase{"above zenith stops", false, 120, 86}),
     [](const auto& info) {
         std::string s = info.param.name;
         for (char& ch : s)
@@ -218,12 +215,14 @@ TEST(Ticks, LabelsAndMinorTicksFollowTheArguments) {
 TEST(DialPixels, ElevationBandIsWhiteAndAzimuthTicksSitInside) {
     const Rendered el = Render(ElevationDial(), 10, QSize(248, 228));
     for (double a : {100.0, 130.0, 160.0})
-        EXPECT_EQ(el.image.pixelColor(qc::PolarPoint(el.geometry, a, 0.65 * el.geometry.radius).toPoint()),
+        EXPECT_EQ(el.image.pixelColor(
+                      qc::PolarPoint(el.geometry, a, 0.65 * el.geometry.radius).toPoint()),
                   QColor(255, 255, 255))
             << a;
     // Outside the quarter (below the horizon, right of the vertical) stays the background.
-    EXPECT_EQ(el.image.pixelColor(qc::PolarPoint(el.geometry, 45, 0.65 * el.geometry.radius).toPoint()),
-              qc::ColourOfIndex(7));
+    EXPECT_EQ(
+        el.image.pixelColor(qc::PolarPoint(el.geometry, 45, 0.65 * el.geometry.radius).toPoint()),
+        qc::ColourOfIndex(7));
     const Rendered az = Render(AzimuthDial(), 200, QSize(248, 228));
     // Major tick of 45 (screen angle 45) inside the circle, nothing just outside it.
     EXPECT_TRUE(az.DarkAt(45, 0.85));

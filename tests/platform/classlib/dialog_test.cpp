@@ -1,5 +1,7 @@
 // TDialog: the set-up and close steps, response tables for control notifications, control
 // objects, and the file dialogs' shared data.
+#include "platform/classlib/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/classlib/dialog.h"
 #include "platform/classlib/file_dialog.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/message_box.h"
@@ -51,7 +52,7 @@ HINSTANCE Module() {
 // A dialog as the program writes them: fills its controls in the set-up, reads them back in
 // the close step, and answers a few notifications.
 class ProbeDialog : public TDialog {
-public:
+  public:
     explicit ProbeDialog(TModule* module) : TDialog(nullptr, 500, module) {
         version = new TStatic(this, 140, 8);
     }
@@ -90,15 +91,11 @@ public:
 };
 
 DEFINE_RESPONSE_TABLE1(ProbeDialog, TDialog)
-    EV_BN_CLICKED(130, CmStop),
-    EV_COMMAND(131, CmLeft),
-    EV_CBN_SELCHANGE(120, EvPick),
-    EV_LBN_SELCHANGE(111, EvList),
-    EV_BN_CLICKED(104, EvRelative),
-END_RESPONSE_TABLE;
+EV_BN_CLICKED(130, CmStop), EV_COMMAND(131, CmLeft), EV_CBN_SELCHANGE(120, EvPick),
+    EV_LBN_SELCHANGE(111, EvList), EV_BN_CLICKED(104, EvRelative), END_RESPONSE_TABLE;
 
 class TDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ClearModalHandlers(); }
     void TearDown() override {
         EXPECT_EQ(PendingModalHandlers(), 0);
@@ -149,8 +146,8 @@ TEST_F(TDialogTest, TheSetUpFillsTheControlsAndTheTableAnswersNotifications) {
     ExpectModal([&](ModalAccess& d) {
         EXPECT_EQ(d.ItemText(101), "12.200");
         EXPECT_TRUE(d.IsChecked(103));
-        EXPECT_EQ(d.SelectedIndex(120), 1);          // the first item that begins with the text
-        EXPECT_EQ(d.ItemText(140), "Kulmo V");       // cut to the static's limit of 8
+        EXPECT_EQ(d.SelectedIndex(120), 1);     // the first item that begins with the text
+        EXPECT_EQ(d.ItemText(140), "Kulmo V");  // cut to the static's limit of 8
         d.Click(130);
         d.Click(131);
         d.Click(104);

@@ -42,7 +42,7 @@ Record* record = nullptr;
 TButtonGadget* manualButton = nullptr;
 
 class TestClient : public TWindow {
-public:
+  public:
     TestClient() : TWindow(nullptr) {}
     void Paint(TDC& dc, bool, TRect&) override {
         dc.SetBkMode(TRANSPARENT);
@@ -51,7 +51,7 @@ public:
 };
 
 class TestApp : public TApplication {
-public:
+  public:
     TestApp() : TApplication("Test App") {}
     void InitMainWindow() override {
         frame = new TDecoratedFrame(nullptr, GetName(), new TestClient, true);
@@ -70,7 +70,8 @@ public:
         bar->Insert(*new TButtonGadget(kContents, kContents));
         bar->Insert(*new TButtonGadget(kDelete, kDelete));
         bar->Insert(*new TSeparatorGadget(15));
-        bar->Insert(*new TButtonGadget(kNew, kNew, TButtonGadget::Command, false, TButtonGadget::Down));
+        bar->Insert(
+            *new TButtonGadget(kNew, kNew, TButtonGadget::Command, false, TButtonGadget::Down));
         frame->Insert(*bar, TDecoratedFrame::Top);
         status = new TStatusBar(frame, TGadget::Recessed);
         status->Insert(*new TTextGadget(20002, TGadget::Recessed, TTextGadget::Center, 18));
@@ -105,7 +106,8 @@ public:
     void CmContents() { Cmd(kContents); }
     void EvInitMenu(HMENU menu) {
         ++record->initMenus;
-        CheckMenuItem(menu, kElevation, MF_BYCOMMAND | (record->elevationShown ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(menu, kElevation,
+                      MF_BYCOMMAND | (record->elevationShown ? MF_CHECKED : MF_UNCHECKED));
     }
 
     TDecoratedFrame* frame = nullptr;
@@ -117,19 +119,11 @@ public:
 };
 
 DEFINE_RESPONSE_TABLE1(TestApp, TApplication)
-    EV_COMMAND(kManual, CmManual),
-    EV_COMMAND_ENABLE(kManual, CeManual),
-    EV_COMMAND(kElevation, CmElevation),
-    EV_COMMAND_ENABLE(kElevation, CeElevation),
-    EV_COMMAND(kNew, CmNew),
-    EV_COMMAND(kOpen, CmOpen),
-    EV_COMMAND(kSaveAs, CmSaveAs),
-    EV_COMMAND(kSatData, CmSatData),
-    EV_COMMAND(kSetZero, CmSetZero),
-    EV_COMMAND(kChoose, CmChoose),
-    EV_COMMAND(kContents, CmContents),
-    EV_WM_INITMENU,
-END_RESPONSE_TABLE;
+EV_COMMAND(kManual, CmManual), EV_COMMAND_ENABLE(kManual, CeManual),
+    EV_COMMAND(kElevation, CmElevation), EV_COMMAND_ENABLE(kElevation, CeElevation),
+    EV_COMMAND(kNew, CmNew), EV_COMMAND(kOpen, CmOpen), EV_COMMAND(kSaveAs, CmSaveAs),
+    EV_COMMAND(kSatData, CmSatData), EV_COMMAND(kSetZero, CmSetZero), EV_COMMAND(kChoose, CmChoose),
+    EV_COMMAND(kContents, CmContents), EV_WM_INITMENU, END_RESPONSE_TABLE;
 
 bool AnyPopupVisible(HWND frame) {
     QWidget* bar = kulmo_test::MenuBarOf(frame);
@@ -140,7 +134,7 @@ bool AnyPopupVisible(HWND frame) {
 }
 
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterModuleResources(test_resources::Module());
         record = &rec;
@@ -170,7 +164,7 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers mods;
-    int command;   // 0: nothing may happen
+    int command;  // 0: nothing may happen
 };
 
 TEST_F(FrameTest, AcceleratorsOfBothKinds) {
@@ -252,7 +246,8 @@ TEST_F(FrameTest, MenuDescriptorDropsTopLevelSeparators) {
     const TMenuDescr* descr = app->frame->GetMenuDescr();
     ASSERT_NE(descr, nullptr);
     const int groups[] = {1, 1, 1, 1, 0, 1};
-    for (int g = 0; g < TMenuDescr::NumGroups; ++g) EXPECT_EQ(descr->GetGroupCount(g), groups[g]) << g;
+    for (int g = 0; g < TMenuDescr::NumGroups; ++g)
+        EXPECT_EQ(descr->GetGroupCount(g), groups[g]) << g;
     auto* qbar = qobject_cast<QMenuBar*>(kulmo_test::MenuBarOf(frame));
     ASSERT_NE(qbar, nullptr);
     EXPECT_EQ(qbar->actions().size(), 5);
@@ -288,7 +283,8 @@ TEST_F(FrameTest, MenuInitialisationReachesTheApplicationAndSetsCheckMarks) {
         QMenu* window = kulmo_test::OpenMenuPopup(frame, 3);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(rec.initMenus, before + 1);
-        EXPECT_EQ(window->actions()[0]->isChecked(), shown) << "the stored check mark is never seen";
+        EXPECT_EQ(window->actions()[0]->isChecked(), shown)
+            << "the stored check mark is never seen";
         kulmo_test::CloseMenus(frame);
     }
 }
@@ -313,9 +309,9 @@ TEST_F(FrameTest, MenuHintsCoverTheStatusBarUntilTheMenuCloses) {
     };
     const Case cases[] = {
         {0, "New hint"},
-        {1, ""},               // an item without a string
-        {3, ""},               // a separator
-        {4, "Import popup"},   // a nested popup: below its first item
+        {1, ""},              // an item without a string
+        {3, ""},              // a separator
+        {4, "Import popup"},  // a nested popup: below its first item
         {6, "Exit hint "},
     };
     for (const Case& c : cases) {
@@ -513,7 +509,7 @@ TEST_F(FrameTest, MinimisedChildShowsItsOwnIconElseItsClassIconElseIconOne) {
     own->SetIcon(nullptr, 1001);
     auto* plain = NewDisplayChild(client, "No icon", QRect(200, 0, 200, 150));
 
-    HICON classIcon = CreateCompatibleBitmap(nullptr, 16, 16);   // black
+    HICON classIcon = CreateCompatibleBitmap(nullptr, 16, 16);  // black
     WNDCLASS wc;
     wc.lpfnWndProc = DefWindowProc;
     wc.hIcon = classIcon;
@@ -580,7 +576,7 @@ TEST(BitmapResource, AMissingPictureThrowsAndAButtonWithoutOneStaysBlank) {
 
 TEST(PopupHint, OneBelowTheFirstItemAndNestedPopupsCountWithTheirOwnHint) {
     HMENU inner = CreatePopupMenu();
-    for (int id = 500; id < 508; ++id) AppendMenu(inner, MF_STRING, id, "item");   // 8 items
+    for (int id = 500; id < 508; ++id) AppendMenu(inner, MF_STRING, id, "item");  // 8 items
     HMENU outer = CreatePopupMenu();
     AppendMenu(outer, MF_POPUP, reinterpret_cast<uintptr_t>(inner), "inner");
     AppendMenu(outer, MF_STRING, 600, "after");
@@ -597,7 +593,7 @@ TEST(PopupHint, OneBelowTheFirstItemAndNestedPopupsCountWithTheirOwnHint) {
 }
 
 class ApplicationRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterModuleResources(test_resources::Module());
         record = &rec;

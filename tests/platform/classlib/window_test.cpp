@@ -1,13 +1,14 @@
 // Window objects: creation with their children, painting, message entries and destruction.
+#include "platform/classlib/window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "platform/classlib/dc.h"
 #include "platform/classlib/frame_window.h"
-#include "platform/classlib/window.h"
-#include "platform/classlib/xmsg.h"
 #include "platform/classlib/gadget_window.h"
+#include "platform/classlib/xmsg.h"
 #include "platform/winapi/styles.h"
 #include "tests/platform/winapi/leak_check.h"
 
@@ -16,7 +17,7 @@ namespace {
 int destroyedObjects = 0;
 
 class Probe : public TWindow {
-public:
+  public:
     explicit Probe(TWindow* parent) : TWindow(parent) {}
     ~Probe() override { ++destroyedObjects; }
     void SetupWindow() override {
@@ -52,11 +53,10 @@ public:
 };
 
 DEFINE_RESPONSE_TABLE1(Probe, TWindow)
-    EV_MESSAGE(WM_CTLCOLOR, EvCtlColor),
-END_RESPONSE_TABLE;
+EV_MESSAGE(WM_CTLCOLOR, EvCtlColor), END_RESPONSE_TABLE;
 
 class WindowObjectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         destroyedObjects = 0;
         top = new TFrameWindow(nullptr, "Top");
@@ -137,11 +137,13 @@ TEST(DrawingObjects, MeasuringAndMemoryContextsLoseNothing) {
     };
     const Case cases[] = {
         {"font height", [] { EXPECT_GT(TFont("Liberation Sans", -12).GetHeight(), 0); }},
-        {"gadget window's average character width", [] {
+        {"gadget window's average character width",
+         [] {
              TGadgetWindow bar(nullptr);
              EXPECT_GT(bar.GetFontAverageWidth(), 0);
          }},
-        {"memory context with a bitmap selected", [] {
+        {"memory context with a bitmap selected",
+         [] {
              TMemoryDC dc;
              TBitmap picture(dc, 20, 10);
              dc.SelectObject(picture);

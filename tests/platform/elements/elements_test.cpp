@@ -58,10 +58,9 @@ TEST(OrbitPositionTest, MatchesTheReferenceLookAnglesWithinAThousandthOfADegree)
                      row[11] + ":" + row[12]);
         const elements::MeanElements e = elements_test::ParseTwoLines(row[1], row[2]);
         const elements::Site site{std::stod(row[3]), std::stod(row[4]), std::stod(row[5])};
-        const elements::ClockReading clock{std::stoi(row[7]),  std::stoi(row[8]),
-                                           std::stoi(row[9]),  std::stoi(row[10]),
-                                           std::stoi(row[11]), std::stoi(row[12]),
-                                           std::stoi(row[6])};
+        const elements::ClockReading clock{
+            std::stoi(row[7]),  std::stoi(row[8]),  std::stoi(row[9]), std::stoi(row[10]),
+            std::stoi(row[11]), std::stoi(row[12]), std::stoi(row[6])};
         const double* azel = Orbit(e, clock, site);
         ASSERT_NE(azel, nullptr);
         EXPECT_GE(azel[0], 0.0);
@@ -122,8 +121,8 @@ TEST(GeoPositionTest, RefusesArgumentsThatAreNotFinite) {
 }
 
 // The default element set of the satellite editor (deep space, 12-hour resonance).
-const elements::MeanElements defaultSet{2.95, 227.15, 345.59, 26.4, 0.59823, 2.058825,
-                                        -2.3e-06, 0.0, 0.0, 96, 25.6777196};
+const elements::MeanElements defaultSet{2.95,     227.15, 345.59, 26.4, 0.59823,   2.058825,
+                                        -2.3e-06, 0.0,    0.0,    96,   25.6777196};
 const elements::ClockReading defaultClock{1996, 1, 27, 12, 30, 0, -1};
 const elements::Site defaultSite{12.2, 51.2, 100.0};
 
@@ -223,8 +222,8 @@ TEST(OrbitPositionTest, ExtremeElementValuesGiveAPositionInRangeOrNone) {
         for (double ecc : eccentricities)
             for (double incl : inclinations)
                 for (double bstar : bstars) {
-                    const elements::MeanElements e{10.0, 20.0, 30.0, incl, ecc, n,
-                                                   0.0,  0.0,  bstar, 18,  20.5};
+                    const elements::MeanElements e{10.0, 20.0, 30.0,  incl, ecc, n,
+                                                   0.0,  0.0,  bstar, 18,   20.5};
                     const double* azel = Orbit(e, {2018, 1, 21, 12, 0, 0, -1}, defaultSite);
                     if (azel == nullptr) continue;
                     ++positions;
@@ -326,7 +325,6 @@ TEST(OrbitPositionTest, CachedAnswersEqualUncachedOnesBitForBit) {
     EXPECT_GT(compared, sets.size());
 }
 
-
 // Element sets that differ in one value only are different models in the cache.
 TEST(OrbitPositionTest, CacheTellsApartSetsThatDifferInOneValue) {
     using E = elements::MeanElements;
@@ -336,11 +334,15 @@ TEST(OrbitPositionTest, CacheTellsApartSetsThatDifferInOneValue) {
         double by;
     };
     const Change changes[] = {
-        {"mean anomaly", &E::meanAnomaly, 1e-6},   {"right ascension", &E::rightAscension, 1e-6},
+        {"mean anomaly", &E::meanAnomaly, 1e-6},
+        {"right ascension", &E::rightAscension, 1e-6},
         {"argument of perigee", &E::argumentOfPerigee, 1e-6},
-        {"inclination", &E::inclination, 1e-6},    {"eccentricity", &E::eccentricity, 1e-9},
-        {"mean motion", &E::meanMotion, 1e-9},     {"BSTAR", &E::bstar, 1e-4},
-        {"epoch day", &E::epochDay, 1e-6},         {"decay", &E::decay, 1e-6},
+        {"inclination", &E::inclination, 1e-6},
+        {"eccentricity", &E::eccentricity, 1e-9},
+        {"mean motion", &E::meanMotion, 1e-9},
+        {"BSTAR", &E::bstar, 1e-4},
+        {"epoch day", &E::epochDay, 1e-6},
+        {"decay", &E::decay, 1e-6},
         {"ballistic coefficient", &E::ballisticCoefficient, 1e-6},
     };
     const elements::ClockReading clock{1996, 1, 27, 12, 30, 0, -1};

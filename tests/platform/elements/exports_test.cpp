@@ -9,8 +9,9 @@ TEST(ElementsExports, OnlyTheTwoEntryPoints) {
     ASSERT_NE(library, nullptr) << dlerror();
     EXPECT_NE(dlsym(library, "GEOPOSITION"), nullptr);
     EXPECT_NE(dlsym(library, "ORBITPOSITION"), nullptr);
-    for (const char* hidden : {"_ZN8elements15InitialiseOrbitERKNS_12MeanElementsERNS_10OrbitModelE",
-                               "_ZN8elements14PropagateOrbitERNS_10OrbitModelEdPdS2_"}) {
+    for (const char* hidden :
+         {"_ZN8elements15InitialiseOrbitERKNS_12MeanElementsERNS_10OrbitModelE",
+          "_ZN8elements14PropagateOrbitERNS_10OrbitModelEdPdS2_"}) {
         EXPECT_EQ(dlsym(library, hidden), nullptr) << hidden;
     }
     dlclose(library);

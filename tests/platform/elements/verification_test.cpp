@@ -94,7 +94,7 @@ const std::map<std::pair<int, double>, Failure> expectedFailures = {
 };
 
 class VerificationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sets = ReadVerificationSets();
         references = ReadReferenceStates();

@@ -1,4 +1,6 @@
 // The common file dialogs: the name offered and chosen, filters, refusals.
+#include "platform/winapi/common_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <random>
 #include <string>
 
-#include "platform/winapi/common_dialog.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/modal_test_hook.h"
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 const char kFilter[] = "Satellite-Database(*.sdb)\0*.sdb\0All Files(*.*)\0*.*\0";
 
 class FileDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClearModalHandlers();
         std::random_device random;
@@ -57,7 +58,7 @@ TEST_F(FileDialogTest, TheChosenPathStaysInTheBufferAndIsOfferedNextTime) {
         EXPECT_EQ(dialog.OfferedFileName(), "");
         QDir().mkpath(QStringLiteral(KULMO_SCREENSHOT_DIR));
         dialog.Picture().save(QStringLiteral(KULMO_SCREENSHOT_DIR "/file_open_dialog.png"));
-        dialog.ChooseFile(path);   // need not exist: OFN_FILEMUSTEXIST is not set
+        dialog.ChooseFile(path);  // need not exist: OFN_FILEMUSTEXIST is not set
     });
     ASSERT_TRUE(GetOpenFileName(&ofn));
     EXPECT_EQ(std::string(buffer), path);
@@ -103,7 +104,7 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirst) {
     std::string question;
     ExpectModal([&](ModalAccess& dialog) {
         dialog.ChooseFile(path);
-        EXPECT_TRUE(dialog.IsOpen());   // answered No
+        EXPECT_TRUE(dialog.IsOpen());  // answered No
         dialog.ChooseFile(path);
         EXPECT_FALSE(dialog.IsOpen());  // answered Yes
     });

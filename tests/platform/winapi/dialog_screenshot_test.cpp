@@ -54,7 +54,8 @@ QSize TextRoom(const DialogControl& control) {
             if (label->wordWrap()) return {0, label->heightForWidth(w->width())};
             return {metrics.horizontalAdvance(label->text()), metrics.height()};
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -71,10 +72,9 @@ QRect InkRect(const DialogControl& control) {
     auto* label = static_cast<QLabel*>(w);
     if (label->text().isEmpty()) return QRect(r.topLeft(), QSize(0, 0));
     QFontMetrics metrics(w->font());
-    QRect ink = metrics.boundingRect(QRect(0, 0, r.width(), r.height()),
-                                     int(label->alignment()) |
-                                         (label->wordWrap() ? int(Qt::TextWordWrap) : 0),
-                                     label->text());
+    QRect ink = metrics.boundingRect(
+        QRect(0, 0, r.width(), r.height()),
+        int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0), label->text());
     return ink.translated(r.topLeft()).intersected(r);
 }
 
@@ -102,7 +102,8 @@ TEST(DialogScreenshotTest, EveryDialogOfTheProgramShowsItsControlsWhole) {
                     EXPECT_LE(room.width(), w->width()) << Describe(*control) << " is cut";
                     EXPECT_LE(room.height(), w->height()) << Describe(*control) << " is cut";
                 }
-                if (control->Kind() != ControlKind::Frame && control->Kind() != ControlKind::GroupBox) {
+                if (control->Kind() != ControlKind::Frame &&
+                    control->Kind() != ControlKind::GroupBox) {
                     shown.push_back(control.get());
                 }
             }
@@ -120,8 +121,8 @@ TEST(DialogScreenshotTest, EveryDialogOfTheProgramShowsItsControlsWhole) {
                         continue;
                     }
                     bool samePlace = both.width() * both.height() * 2 > a.width() * a.height();
-                    EXPECT_TRUE(samePlace) << Describe(*shown[i]) << " and " << Describe(*shown[j])
-                                           << " overlap";
+                    EXPECT_TRUE(samePlace)
+                        << Describe(*shown[i]) << " and " << Describe(*shown[j]) << " overlap";
                 }
             }
             QImage client = access.Picture();

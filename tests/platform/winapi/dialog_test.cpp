@@ -1,4 +1,6 @@
 // Dialogs built from templates: close paths, keyboard, controls, dialog units, the modal hook.
+#include "platform/winapi/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/dialog.h"
 #include "platform/winapi/dialog_window.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/modal_test_hook.h"
@@ -39,12 +40,21 @@ const DialogControlTemplate kControls[] = {
     {"EDIT", "", 131, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, 140, 110, 16, 12},
 };
 
-const DialogTemplate kDialog = {900, kDialogStyle, 10, 10, 200, 130, "Test Dialog",
-                                "MS Sans Serif", 8, kControls, int(std::size(kControls))};
+const DialogTemplate kDialog = {900,
+                                kDialogStyle,
+                                10,
+                                10,
+                                200,
+                                130,
+                                "Test Dialog",
+                                "MS Sans Serif",
+                                8,
+                                kControls,
+                                int(std::size(kControls))};
 
 // What the dialog procedure saw and how it answers.
 struct Recorder {
-    std::vector<std::pair<int, int>> commands;   // (id, notification)
+    std::vector<std::pair<int, int>> commands;  // (id, notification)
     std::function<void(HWND, int, int)> onCommand;
     std::function<void(HWND)> onInit;
     bool endOnOkCancel = true;
@@ -69,7 +79,7 @@ BOOL RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 class DialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClearModalHandlers();
         current = &recorder;
@@ -141,18 +151,20 @@ TEST_F(DialogTest, EnterPressesTheDefaultOrTheFocusedPushButton) {
         {"BUTTON", "Go", 105, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 70, 4, 40, 14},
         {"BUTTON", "Other", 106, kChild | BS_PUSHBUTTON | WS_TABSTOP, 70, 24, 40, 14},
     };
-    const DialogTemplate dialog = {901, kDialogStyle, 0, 0, 120, 50, "Enter", "MS Sans Serif", 8,
-                                   controls, 3};
-    Run([&](ModalAccess& d) {
-        EXPECT_EQ(d.FocusedId(), 101);
-        d.PressEnter();                 // from the edit field: the default button
-        d.PressTab();
-        d.PressTab();
-        EXPECT_EQ(d.FocusedId(), 106);
-        d.PressEnter();                 // a focused push button takes Enter itself
-        EXPECT_TRUE(d.IsOpen());
-        d.Cancel();
-    }, dialog);
+    const DialogTemplate dialog = {901,     kDialogStyle,    0, 0,        120, 50,
+                                   "Enter", "MS Sans Serif", 8, controls, 3};
+    Run(
+        [&](ModalAccess& d) {
+            EXPECT_EQ(d.FocusedId(), 101);
+            d.PressEnter();  // from the edit field: the default button
+            d.PressTab();
+            d.PressTab();
+            EXPECT_EQ(d.FocusedId(), 106);
+            d.PressEnter();  // a focused push button takes Enter itself
+            EXPECT_TRUE(d.IsOpen());
+            d.Cancel();
+        },
+        dialog);
     ASSERT_GE(recorder.commands.size(), 2u);
     EXPECT_EQ(recorder.commands[0], std::make_pair(105, int(BN_CLICKED)));
     EXPECT_EQ(recorder.commands[1], std::make_pair(106, int(BN_CLICKED)));
@@ -162,8 +174,8 @@ TEST_F(DialogTest, EnterPressesTheDefaultOrTheFocusedPushButton) {
         {"EDIT", "", 101, kChild | WS_BORDER | WS_TABSTOP, 4, 4, 60, 12},
         {"BUTTON", "Close", 1, kChild | BS_PUSHBUTTON | WS_TABSTOP, 70, 4, 40, 14},
     };
-    const DialogTemplate noDefault = {902, kDialogStyle, 0, 0, 120, 30, "Plain", "MS Sans Serif",
-                                      8, plain, 2};
+    const DialogTemplate noDefault = {902,     kDialogStyle,    0, 0,     120, 30,
+                                      "Plain", "MS Sans Serif", 8, plain, 2};
     recorder.commands.clear();
     EXPECT_EQ(Run([](ModalAccess& d) { d.PressEnter(); }, noDefault), IDOK);
 }
@@ -177,8 +189,8 @@ TEST_F(DialogTest, AutomaticRadioButtonsAreExclusiveWithinTheirGroupOnly) {
         d.Click(104);
         EXPECT_FALSE(d.IsChecked(103));
         EXPECT_TRUE(d.IsChecked(104));
-        EXPECT_TRUE(d.IsChecked(105));   // the other group keeps its mark
-        d.Click(104);                    // clicking the marked one keeps it marked
+        EXPECT_TRUE(d.IsChecked(105));  // the other group keeps its mark
+        d.Click(104);                   // clicking the marked one keeps it marked
         EXPECT_TRUE(d.IsChecked(104));
         // The program's own marks do not clear the others (that is CheckRadioButton's job).
         CheckDlgButton(d.Window(), 106, BST_CHECKED);
@@ -200,7 +212,7 @@ TEST_F(DialogTest, ArrowKeysMoveWithinAGroupAndMarkTheRadioButton) {
         EXPECT_EQ(d.FocusedId(), 104);
         EXPECT_TRUE(d.IsChecked(104));
         EXPECT_FALSE(d.IsChecked(103));
-        d.PressArrow(true);   // wraps inside the group, never into the next one
+        d.PressArrow(true);  // wraps inside the group, never into the next one
         EXPECT_EQ(d.FocusedId(), 103);
         EXPECT_FALSE(d.IsChecked(105));
         d.Cancel();
@@ -228,9 +240,8 @@ TEST_F(DialogTest, ComboSelectsTheFirstItemBeginningWithTheTextIgnoringCase) {
         LRESULT index;
     };
     const Case cases[] = {
-        {-1, "ao-1", 0},     {-1, "AO-13", 1},  {-1, "met", 2},
-        {1, "ao", 3},        {3, "ao", 0},      {-1, "xyz", CB_ERR},
-        {-1, "AO-13 ", CB_ERR},
+        {-1, "ao-1", 0}, {-1, "AO-13", 1},    {-1, "met", 2},         {1, "ao", 3},
+        {3, "ao", 0},    {-1, "xyz", CB_ERR}, {-1, "AO-13 ", CB_ERR},
     };
     Run([&](ModalAccess& d) {
         HWND hwnd = d.Window();
@@ -241,15 +252,16 @@ TEST_F(DialogTest, ComboSelectsTheFirstItemBeginningWithTheTextIgnoringCase) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text);
             SendDlgItemMessage(hwnd, 120, CB_SETCURSEL, 2, 0);
-            LRESULT index =
-                SendDlgItemMessage(hwnd, 120, CB_SELECTSTRING, WPARAM(c.startAfter), LPARAM(c.text));
+            LRESULT index = SendDlgItemMessage(hwnd, 120, CB_SELECTSTRING, WPARAM(c.startAfter),
+                                               LPARAM(c.text));
             EXPECT_EQ(index, c.index);
-            EXPECT_EQ(SendDlgItemMessage(hwnd, 120, CB_GETCURSEL, 0, 0), c.index == CB_ERR ? 2 : c.index);
+            EXPECT_EQ(SendDlgItemMessage(hwnd, 120, CB_GETCURSEL, 0, 0),
+                      c.index == CB_ERR ? 2 : c.index);
         }
         char text[32] = {};
         EXPECT_EQ(SendDlgItemMessage(hwnd, 120, CB_GETLBTEXT, 1, LPARAM(text)), 5);
         EXPECT_STREQ(text, "ao-13");
-        d.Select(120, 3);   // the user's pick notifies, the program's selections do not
+        d.Select(120, 3);  // the user's pick notifies, the program's selections do not
         d.Cancel();
     });
     EXPECT_EQ(std::count(recorder.commands.begin(), recorder.commands.end(),
@@ -316,14 +328,14 @@ TEST_F(DialogTest, ControlsCanBeHiddenDisabledAndFoundByTheirWindows) {
         EXPECT_TRUE(d.IsVisible(101));
         EnableWindow(GetDlgItem(hwnd, 130), FALSE);
         EXPECT_FALSE(d.IsEnabled(130));
-        d.Click(130);   // a disabled button does nothing
+        d.Click(130);  // a disabled button does nothing
         SendMessage(edit, WM_SETTEXT, 0, LPARAM("via window"));
         EXPECT_EQ(d.ItemText(101), "via window");
         d.SetItemText(101, "typed");
         char text[16];
-        GetWindowText(edit, text, sizeof text);   // the window's own text follows the field
+        GetWindowText(edit, text, sizeof text);  // the window's own text follows the field
         EXPECT_STREQ(text, "typed");
-        SetWindowText(edit, "set on the window");   // and the field follows the window's text
+        SetWindowText(edit, "set on the window");  // and the field follows the window's text
         EXPECT_EQ(d.ItemText(101), "set on the window");
         SetWindowText(GetDlgItem(hwnd, 130), "Less");
         EXPECT_EQ(d.ItemText(130), "Less");
@@ -347,8 +359,11 @@ TEST_F(DialogTest, DialogUnitsFollowTheMetricsOfTheMappedFont) {
         QFont expectedFont(QString::fromLatin1(c.family));
         expectedFont.setPixelSize(c.pixelSize + 1);
         QFontMetrics metrics(expectedFont);
-        int across = (metrics.horizontalAdvance(QStringLiteral(
-                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+        int across = (metrics.horizontalAdvance(
+                          QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                          26 +
+                      1) /
+                     2;
         int down = metrics.height();
 
         QFont font = DialogFont(c.face, c.points);
@@ -360,22 +375,24 @@ TEST_F(DialogTest, DialogUnitsFollowTheMetricsOfTheMappedFont) {
 
         const DialogControlTemplate field[] = {
             {"EDIT", "", 101, kChild | WS_BORDER | WS_TABSTOP, 48, 9, 50, 12}};
-        const DialogTemplate dialog = {903, kDialogStyle, 0, 0, 207, 108, "Units", c.face, c.points,
-                                       field, 1};
-        Run([&](ModalAccess& d) {
-            EXPECT_EQ(d.Widget()->width(), (207 * across + 2) / 4);
-            EXPECT_EQ(d.Widget()->height(), (108 * down + 4) / 8);
-            QWidget* edit = WidgetOfWindow(GetDlgItem(d.Window(), 101));
-            ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(edit->geometry(), QRect((48 * across + 2) / 4, (9 * down + 4) / 8,
-                                              (98 * across + 2) / 4 - (48 * across + 2) / 4,
-                                              (21 * down + 4) / 8 - (9 * down + 4) / 8));
-            RECT r{4, 8, 4, 8};
-            MapDialogRect(d.Window(), &r);
-            EXPECT_EQ(r.left, across);
-            EXPECT_EQ(r.top, down);
-            d.Cancel();
-        }, dialog);
+        const DialogTemplate dialog = {903,     kDialogStyle, 0,        0,     207, 108,
+                                       "Units", c.face,       c.points, field, 1};
+        Run(
+            [&](ModalAccess& d) {
+                EXPECT_EQ(d.Widget()->width(), (207 * across + 2) / 4);
+                EXPECT_EQ(d.Widget()->height(), (108 * down + 4) / 8);
+                QWidget* edit = WidgetOfWindow(GetDlgItem(d.Window(), 101));
+                ASSERT_NE(edit, nullptr);
+                EXPECT_EQ(edit->geometry(), QRect((48 * across + 2) / 4, (9 * down + 4) / 8,
+                                                  (98 * across + 2) / 4 - (48 * across + 2) / 4,
+                                                  (21 * down + 4) / 8 - (9 * down + 4) / 8));
+                RECT r{4, 8, 4, 8};
+                MapDialogRect(d.Window(), &r);
+                EXPECT_EQ(r.left, across);
+                EXPECT_EQ(r.top, down);
+                d.Cancel();
+            },
+            dialog);
     }
 }
 

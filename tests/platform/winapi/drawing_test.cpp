@@ -1,14 +1,15 @@
 // Drawing on memory device contexts: fills, shapes, text placement and bitmap copies.
+#include "platform/winapi/drawing.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/winapi/device_context.h"
-#include "platform/winapi/drawing.h"
 #include "platform/winapi/gdi_objects.h"
 
 namespace {
 
 class DrawingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dc = CreateCompatibleDC(nullptr);
         bitmap = CreateCompatibleBitmap(dc, 100, 100);
@@ -95,7 +96,7 @@ TEST_F(DrawingTest, TextAlignmentPlacesTextAroundThePoint) {
         {TA_CENTER | TA_BASELINE, false, true},
     };
     for (const Case& c : cases) {
-        TearDown();   // a fresh white picture for each case
+        TearDown();  // a fresh white picture for each case
         SetUp();
         SetBkMode(dc, TRANSPARENT);
         SetTextAlign(dc, c.align);
@@ -103,11 +104,16 @@ TEST_F(DrawingTest, TextAlignmentPlacesTextAroundThePoint) {
         const RECT r = Inked();
         SCOPED_TRACE(c.align);
         ASSERT_LT(r.left, r.right);
-        if (c.leftOfX) EXPECT_LE(r.right, 51);
-        else if ((c.align & TA_CENTER) == TA_CENTER) EXPECT_TRUE(r.left < 50 && r.right > 50);
-        else EXPECT_GE(r.left, 49);
-        if (c.aboveY) EXPECT_LE(r.bottom, 51);
-        else EXPECT_GE(r.top, 49);
+        if (c.leftOfX)
+            EXPECT_LE(r.right, 51);
+        else if ((c.align & TA_CENTER) == TA_CENTER)
+            EXPECT_TRUE(r.left < 50 && r.right > 50);
+        else
+            EXPECT_GE(r.left, 49);
+        if (c.aboveY)
+            EXPECT_LE(r.bottom, 51);
+        else
+            EXPECT_GE(r.top, 49);
     }
 }
 

@@ -1,4 +1,6 @@
 // Message boxes: buttons and answers, texts, owners.
+#include "platform/winapi/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,13 +9,12 @@
 #include <functional>
 #include <vector>
 
-#include "platform/winapi/message_box.h"
 #include "platform/winapi/modal_test_hook.h"
 
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ClearModalHandlers(); }
     void TearDown() override {
         EXPECT_EQ(PendingModalHandlers(), 0);
@@ -35,15 +36,27 @@ TEST_F(MessageBoxTest, EachButtonAndKeyGivesItsAnswer) {
         {"Esc on OK alone", MB_OK, {IDOK}, [](ModalAccess& b) { b.PressEscape(); }, IDOK},
         {"OK of OK/Cancel", MB_OKCANCEL, {IDOK, IDCANCEL}, [](ModalAccess& b) { b.Ok(); }, IDOK},
         {"Cancel", MB_OKCANCEL, {IDOK, IDCANCEL}, [](ModalAccess& b) { b.Cancel(); }, IDCANCEL},
-        {"Enter takes the first button", MB_OKCANCEL, {IDOK, IDCANCEL},
-         [](ModalAccess& b) { b.PressEnter(); }, IDOK},
-        {"Enter takes the second default", MB_OKCANCEL | MB_DEFBUTTON2, {IDOK, IDCANCEL},
-         [](ModalAccess& b) { b.PressEnter(); }, IDCANCEL},
+        {"Enter takes the first button",
+         MB_OKCANCEL,
+         {IDOK, IDCANCEL},
+         [](ModalAccess& b) { b.PressEnter(); },
+         IDOK},
+        {"Enter takes the second default",
+         MB_OKCANCEL | MB_DEFBUTTON2,
+         {IDOK, IDCANCEL},
+         [](ModalAccess& b) { b.PressEnter(); },
+         IDCANCEL},
         {"Esc", MB_OKCANCEL, {IDOK, IDCANCEL}, [](ModalAccess& b) { b.PressEscape(); }, IDCANCEL},
-        {"close button", MB_OKCANCEL, {IDOK, IDCANCEL}, [](ModalAccess& b) { b.SystemClose(); },
+        {"close button",
+         MB_OKCANCEL,
+         {IDOK, IDCANCEL},
+         [](ModalAccess& b) { b.SystemClose(); },
          IDCANCEL},
         {"No", MB_YESNO, {IDYES, IDNO}, [](ModalAccess& b) { b.Answer(IDNO); }, IDNO},
-        {"Yes", MB_YESNO | MB_ICONQUESTION, {IDYES, IDNO}, [](ModalAccess& b) { b.Answer(IDYES); },
+        {"Yes",
+         MB_YESNO | MB_ICONQUESTION,
+         {IDYES, IDNO},
+         [](ModalAccess& b) { b.Answer(IDYES); },
          IDYES},
         {"left open", MB_OKCANCEL, {IDOK, IDCANCEL}, [](ModalAccess&) {}, IDCANCEL},
     };
@@ -71,10 +84,11 @@ TEST_F(MessageBoxTest, ShowsItsTextWithLineBreaksAndItsCaption) {
         box.Ok();
     });
     // A box with no owner, as at start-up before any window exists; the text is Windows-1252.
-    EXPECT_EQ(MessageBox(nullptr,
-                         "Satellite-Data of 'AO-13' already exists.\r\n           Change them ? 5\xB0",
-                         "Confirmation", MB_OKCANCEL),
-              IDOK);
+    EXPECT_EQ(
+        MessageBox(nullptr,
+                   "Satellite-Data of 'AO-13' already exists.\r\n           Change them ? 5\xB0",
+                   "Confirmation", MB_OKCANCEL),
+        IDOK);
     EXPECT_TRUE(visible);
     EXPECT_EQ(text, "Satellite-Data of 'AO-13' already exists.\n           Change them ? 5\xB0");
     EXPECT_EQ(caption, "Confirmation");

@@ -1,6 +1,5 @@
 // Resources, version information, files, the system version and the clock seam.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,7 +43,8 @@ TEST(Resources, RawResourceOfType257) {
     HRSRC r = FindResource(Instance(), MAKEINTRESOURCE(1), MAKEINTRESOURCE(257));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(SizeofResource(Instance(), r), DWORD(test_resources::kRawSize));
-    const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(Instance(), r)));
+    const auto* bytes =
+        static_cast<const unsigned char*>(LockResource(LoadResource(Instance(), r)));
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(bytes[0], 3);
     EXPECT_EQ(bytes[1], 10);
@@ -68,7 +68,7 @@ TEST(Resources, PicturesByNumberAndByText) {
 }
 
 class VersionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Instance();
         char name[512];
@@ -94,12 +94,12 @@ TEST_F(VersionTest, TranslationSwappedGivesTheStringPath) {
     auto* halves = static_cast<uint16_t*>(value);
     EXPECT_EQ(halves[0], 0x0407);
     EXPECT_EQ(halves[1], 1252);
-    std::swap(halves[0], halves[1]);   // as the reader of the version resource does
+    std::swap(halves[0], halves[1]);  // as the reader of the version resource does
     uint32_t translation;
     std::memcpy(&translation, value, 4);
     char path[128];
-    std::snprintf(path, sizeof path, "\\StringFileInfo\\%08lx\\%s", static_cast<unsigned long>(translation),
-                  "ProductName");
+    std::snprintf(path, sizeof path, "\\StringFileInfo\\%08lx\\%s",
+                  static_cast<unsigned long>(translation), "ProductName");
     EXPECT_STREQ(path, "\\StringFileInfo\\040704e4\\ProductName");
     ASSERT_TRUE(VerQueryValue(data.data(), path, &value, &length));
     EXPECT_STREQ(static_cast<const char*>(value), "Test Product");
@@ -115,8 +115,10 @@ TEST_F(VersionTest, MissingValuesAndOtherTranslationsAreNotFound) {
         "\\StringFileInfo\\040704e4",
         "\\NoSuchBlock",
     };
-    for (const char* path : absent) EXPECT_FALSE(VerQueryValue(data.data(), path, &value, &length)) << path;
-    EXPECT_TRUE(VerQueryValue(data.data(), "\\StringFileInfo\\040704E4\\LegalCopyright", &value, &length));
+    for (const char* path : absent)
+        EXPECT_FALSE(VerQueryValue(data.data(), path, &value, &length)) << path;
+    EXPECT_TRUE(
+        VerQueryValue(data.data(), "\\StringFileInfo\\040704E4\\LegalCopyright", &value, &length));
     ASSERT_TRUE(VerQueryValue(data.data(), "\\", &value, &length));
     EXPECT_EQ(static_cast<VS_FIXEDFILEINFO*>(value)->dwSignature, 0xFEEF04BDu);
 }
@@ -143,7 +145,7 @@ TEST_F(VersionTest, OtherFilesHaveNoVersionInformation) {
 
 // Works in a fresh temporary folder made the working folder, with its own help folder.
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/kulmo_files_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -172,7 +174,8 @@ TEST_F(FilesTest, ExistSearchesWorkingFolderThenHelpFolder) {
     EXPECT_EQ(fs::path(of.szPathName), dir / "help" / "kulmoeng.hlp");
     Write(dir / "work" / "kulmoeng.hlp", "local");
     ASSERT_NE(OpenFile("kulmoeng.hlp", &of, OF_EXIST), HFILE_ERROR);
-    EXPECT_EQ(fs::path(of.szPathName), dir / "work" / "kulmoeng.hlp") << "the working folder comes first";
+    EXPECT_EQ(fs::path(of.szPathName), dir / "work" / "kulmoeng.hlp")
+        << "the working folder comes first";
 }
 
 TEST_F(FilesTest, NameWithFolderIsNotSearched) {
@@ -214,7 +217,7 @@ TEST_F(FilesTest, CreateInAMissingFolderFails) {
 }
 
 class FakeClock : public PcClock {
-public:
+  public:
     void Read(PcDate& d, PcTime& t) override {
         d = date;
         t = time;

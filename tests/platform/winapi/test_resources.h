@@ -11,19 +11,19 @@ const ModuleResources& Module();
 
 // Commands of the menu and the accelerators.
 enum Command : int {
-    kNew = 24331,        // File: Alt+n (character)
-    kOpen = 24332,       // File: F3 (key)
-    kSaveAs = 24334,     // File: Shift+F2 (key)
-    kAmsat = 43002,      // File, Import (nested popup)
+    kNew = 24331,     // File: Alt+n (character)
+    kOpen = 24332,    // File: F3 (key)
+    kSaveAs = 24334,  // File: Shift+F2 (key)
+    kAmsat = 43002,   // File, Import (nested popup)
     kTwoLine = 43003,
     kExit = 24310,
-    kSatData = 24324,    // Edit: Ctrl+S (character 19)
-    kDelete = 24325,     // Edit: Delete (key), no handler
-    kManual = 101,       // Tools: Ctrl+M and Enter (character 13)
-    kSetZero = 102,      // Tools: Ctrl+N (character 14)
-    kChoose = 110,       // Tools: Ctrl+F9 (key)
-    kElevation = 112,    // Window: Alt+e (character)
-    kContents = 2001,    // Help: Ctrl+F1 (key)
+    kSatData = 24324,  // Edit: Ctrl+S (character 19)
+    kDelete = 24325,   // Edit: Delete (key), no handler
+    kManual = 101,     // Tools: Ctrl+M and Enter (character 13)
+    kSetZero = 102,    // Tools: Ctrl+N (character 14)
+    kChoose = 110,     // Tools: Ctrl+F9 (key)
+    kElevation = 112,  // Window: Alt+e (character)
+    kContents = 2001,  // Help: Ctrl+F1 (key)
 };
 
 // Size of the raw resource of type 257, id 1.

@@ -1,4 +1,6 @@
 // Timers run from every active loop and never in the middle of other code.
+#include "platform/winapi/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -8,7 +10,6 @@
 
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/timer.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void CountingProc(HWND owner, UINT msg, uint16_t, uint32_t) {
     if (openNestedLoop && depth == 0) {
         openNestedLoop = false;
         ++depth;
-        QEventLoop loop;   // as a message box opened by the callback would run
+        QEventLoop loop;  // as a message box opened by the callback would run
         QTimer::singleShot(200, &loop, &QEventLoop::quit);
         loop.exec();
         --depth;
@@ -39,7 +40,7 @@ void RunFor(int ms) {
 }
 
 class TimerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ticks = nestedTicks = depth = 0;
         openNestedLoop = false;

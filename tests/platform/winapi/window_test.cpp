@@ -1,4 +1,6 @@
 // Windows, window procedures, messages and painting through the window system.
+#include "platform/winapi/window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include "platform/winapi/menu.h"
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/qt_bridge.h"
-#include "platform/winapi/window.h"
 #include "tests/platform/winapi/leak_check.h"
 
 namespace {
@@ -32,19 +33,22 @@ int eraseAnswer = 1;
 LRESULT RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     seen.push_back({hwnd, msg, wParam, lParam});
     switch (msg) {
-    case WM_CREATE:
-        createParam = reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams;
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        paintRect = ps.rcPaint;
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND: return eraseAnswer;
-    case WM_CTLCOLOR: return 77;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_CREATE:
+            createParam = reinterpret_cast<CREATESTRUCT*>(lParam)->lpCreateParams;
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            paintRect = ps.rcPaint;
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return eraseAnswer;
+        case WM_CTLCOLOR:
+            return 77;
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -73,7 +77,7 @@ bool Contains(const std::vector<UINT>& list, UINT msg) {
 }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         seen.clear();
         createParam = nullptr;
@@ -105,7 +109,8 @@ TEST_F(WindowTest, ClassNameTakenTwiceIsRefused) {
     wc.lpfnWndProc = RecordingProc;
     wc.lpszClassName = "recordingwindow";
     EXPECT_EQ(RegisterClass(&wc), 0);
-    EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+    EXPECT_EQ(CreateWindow("NoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                           nullptr, nullptr),
               nullptr);
 }
 
@@ -175,11 +180,13 @@ TEST_F(WindowTest, OwnDcKeepsItsStateBetweenUses) {
 }
 
 TEST_F(WindowTest, DestroyReachesParentAndChildrenOnce) {
-    HWND child = CreateWindow(RecordingClass(), "", WS_CHILD, 0, 0, 10, 10, top, nullptr, nullptr, nullptr);
+    HWND child =
+        CreateWindow(RecordingClass(), "", WS_CHILD, 0, 0, 10, 10, top, nullptr, nullptr, nullptr);
     seen.clear();
     EXPECT_TRUE(DestroyWindow(top));
     auto count = [](HWND h) {
-        return std::count_if(seen.begin(), seen.end(), [h](const Seen& s) { return s.hwnd == h && s.msg == WM_DESTROY; });
+        return std::count_if(seen.begin(), seen.end(),
+                             [h](const Seen& s) { return s.hwnd == h && s.msg == WM_DESTROY; });
     };
     EXPECT_EQ(count(top), 1);
     EXPECT_EQ(count(child), 1);
@@ -220,9 +227,11 @@ TEST_F(WindowTest, RealMouseAndKeyInputBecomeMessages) {
     QTest::keyClick(client, Qt::Key_Return);
     QApplication::processEvents();
     auto find = [](UINT msg, WPARAM w) {
-        return std::find_if(seen.begin(), seen.end(), [=](const Seen& s) { return s.msg == msg && s.wParam == w; });
+        return std::find_if(seen.begin(), seen.end(),
+                            [=](const Seen& s) { return s.msg == msg && s.wParam == w; });
     };
-    auto down = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.msg == WM_LBUTTONDOWN; });
+    auto down = std::find_if(seen.begin(), seen.end(),
+                             [](const Seen& s) { return s.msg == WM_LBUTTONDOWN; });
     ASSERT_NE(down, seen.end());
     EXPECT_EQ(LOWORD(down->lParam), 12);
     EXPECT_EQ(HIWORD(down->lParam), 34);
@@ -230,7 +239,9 @@ TEST_F(WindowTest, RealMouseAndKeyInputBecomeMessages) {
     EXPECT_NE(find(WM_KEYDOWN, 'M'), seen.end());
     EXPECT_NE(find(WM_CHAR, 13), seen.end()) << "Ctrl+M gives character 13";
     EXPECT_NE(find(WM_KEYDOWN, VK_RETURN), seen.end());
-    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& s) { return s.msg == WM_CHAR && s.wParam == 13; }), 2)
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const Seen& s) { return s.msg == WM_CHAR && s.wParam == 13; }),
+              2)
         << "Enter gives character 13 too";
 }
 
@@ -244,14 +255,18 @@ TEST_F(WindowTest, AltLetterGivesSystemCharacterAsTyped) {
         Qt::KeyboardModifiers mods;
         WPARAM expected;
     };
-    for (const Case& c : {Case{Qt::AltModifier, 'e'}, Case{Qt::AltModifier | Qt::ShiftModifier, 'E'}}) {
+    for (const Case& c :
+         {Case{Qt::AltModifier, 'e'}, Case{Qt::AltModifier | Qt::ShiftModifier, 'E'}}) {
         seen.clear();
         QTest::keyClick(client, Qt::Key_E, c.mods);
-        auto it = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.msg == WM_SYSCHAR; });
+        auto it = std::find_if(seen.begin(), seen.end(),
+                               [](const Seen& s) { return s.msg == WM_SYSCHAR; });
         ASSERT_NE(it, seen.end());
         EXPECT_EQ(it->wParam, c.expected);
-        EXPECT_NE(std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.msg == WM_SYSKEYDOWN && s.wParam == 'E'; }),
-                  seen.end());
+        EXPECT_NE(
+            std::find_if(seen.begin(), seen.end(),
+                         [](const Seen& s) { return s.msg == WM_SYSKEYDOWN && s.wParam == 'E'; }),
+            seen.end());
     }
 }
 
@@ -263,15 +278,16 @@ TEST_F(WindowTest, SystemCloseEndsOnlyWindowsWithASystemMenu) {
         bool closes;
     };
     const Case cases[] = {
-        {"child with caption and minimise box", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_MINIMIZEBOX, true, false},
+        {"child with caption and minimise box", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_MINIMIZEBOX,
+         true, false},
         {"plain child", WS_CHILD | WS_VISIBLE, true, false},
         {"child with a system menu", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, true, true},
         {"top-level frame", WS_OVERLAPPEDWINDOW, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HWND w = CreateWindow(RecordingClass(), c.name, c.style, 0, 0, 120, 80, c.child ? top : nullptr,
-                              nullptr, nullptr, nullptr);
+        HWND w = CreateWindow(RecordingClass(), c.name, c.style, 0, 0, 120, 80,
+                              c.child ? top : nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(w, nullptr);
         SendMessage(w, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_EQ(IsWindow(w) == FALSE, c.closes);
@@ -301,8 +317,10 @@ TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
         void (*run)();
     };
     const Case cases[] = {
-        {"memory context with its own bitmap still selected", [] { DeleteDC(CreateCompatibleDC(nullptr)); }},
-        {"memory context whose bitmap was put back", [] {
+        {"memory context with its own bitmap still selected",
+         [] { DeleteDC(CreateCompatibleDC(nullptr)); }},
+        {"memory context whose bitmap was put back",
+         [] {
              HDC dc = CreateCompatibleDC(nullptr);
              HBITMAP picture = CreateCompatibleBitmap(dc, 10, 10);
              HGDIOBJ old = SelectObject(dc, picture);
@@ -310,7 +328,8 @@ TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
              DeleteDC(dc);
              DeleteObject(picture);
          }},
-        {"memory context deleted with a bitmap selected", [] {
+        {"memory context deleted with a bitmap selected",
+         [] {
              HDC dc = CreateCompatibleDC(nullptr);
              HBITMAP picture = CreateCompatibleBitmap(dc, 10, 10);
              SelectObject(dc, picture);
@@ -329,18 +348,20 @@ TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
 std::string ownText;
 LRESULT OwnTextProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_SETTEXT:
-        ownText = reinterpret_cast<const char*>(lParam);
-        for (char& c : ownText) c = char(std::toupper(static_cast<unsigned char>(c)));
-        return TRUE;
-    case WM_GETTEXT: {
-        const int n = std::min(int(ownText.size()), int(wParam) - 1);
-        std::memcpy(reinterpret_cast<char*>(lParam), ownText.data(), size_t(n));
-        reinterpret_cast<char*>(lParam)[n] = 0;
-        return n;
-    }
-    case WM_GETTEXTLENGTH: return LRESULT(ownText.size());
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_SETTEXT:
+            ownText = reinterpret_cast<const char*>(lParam);
+            for (char& c : ownText) c = char(std::toupper(static_cast<unsigned char>(c)));
+            return TRUE;
+        case WM_GETTEXT: {
+            const int n = std::min(int(ownText.size()), int(wParam) - 1);
+            std::memcpy(reinterpret_cast<char*>(lParam), ownText.data(), size_t(n));
+            reinterpret_cast<char*>(lParam)[n] = 0;
+            return n;
+        }
+        case WM_GETTEXTLENGTH:
+            return LRESULT(ownText.size());
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -378,7 +399,8 @@ TEST_F(WindowTest, EraseWithClassBrushFillsTheBackground) {
     wc.hbrBackground = CreateSolidBrush(RGB(0, 128, 0));
     wc.lpszClassName = "GreenWindow";
     RegisterClass(&wc);
-    HWND green = CreateWindow("GreenWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
+    HWND green = CreateWindow("GreenWindow", "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, top, nullptr,
+                              nullptr, nullptr);
     UpdateWindow(green);
     const QImage picture = WindowPicture(green);
     ASSERT_FALSE(picture.isNull());
