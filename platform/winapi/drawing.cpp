@@ -155,31 +155,36 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     return TRUE;
 }
 
-BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
-         int yEnd) {
+namespace {
+// Arc and Pie share the ellipse, the angles and the pen; a pie also fills with the brush.
+BOOL DrawArcOrPie(HDC hdc, bool pie, int left, int top, int right, int bottom, int xStart,
+                  int yStart, int xEnd, int yEnd) {
     QPainter p;
     if (!BeginPainter(hdc, p)) return FALSE;
     int start, span;
     ArcAngles(left, top, right, bottom, xStart, yStart, xEnd, yEnd, start, span);
     p.setPen(PenOf(hdc));
-    p.drawArc(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), start, span);
+    const QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (pie) {
+        p.setBrush(BrushOf(hdc->brush));
+        p.drawPie(box, start, span);
+    } else {
+        p.drawArc(box, start, span);
+    }
     p.end();
     Touched(hdc, DeviceArea(hdc, left, top, right, bottom));
     return TRUE;
 }
+}  // namespace
+
+BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+         int yEnd) {
+    return DrawArcOrPie(hdc, false, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+}
 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
          int yEnd) {
-    QPainter p;
-    if (!BeginPainter(hdc, p)) return FALSE;
-    int start, span;
-    ArcAngles(left, top, right, bottom, xStart, yStart, xEnd, yEnd, start, span);
-    p.setPen(PenOf(hdc));
-    p.setBrush(BrushOf(hdc->brush));
-    p.drawPie(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), start, span);
-    p.end();
-    Touched(hdc, DeviceArea(hdc, left, top, right, bottom));
-    return TRUE;
+    return DrawArcOrPie(hdc, true, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 int FillRect(HDC hdc, const RECT* r, HBRUSH brush) {
