@@ -4,12 +4,10 @@
 
 #include "platform/winapi/system.h"
 #include "platform/winapi/version_info.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
-constexpr int kVersionText = 22001;
-constexpr int kCopyrightText = 22002;
-constexpr int kSpecialBuildText = 22003;
 constexpr unsigned kTextLimit = 255;
 
 }  // namespace
@@ -76,9 +74,9 @@ kulmoAboutDlg::~kulmoAboutDlg() {
 }
 
 void kulmoAboutDlg::SetupWindow() {
-    auto* version = new TStatic(this, kVersionText, kTextLimit);
-    auto* copyright = new TStatic(this, kCopyrightText, kTextLimit);
-    auto* specialBuild = new TStatic(this, kSpecialBuildText, kTextLimit);
+    auto* version = new TStatic(this, IDC_ABOUT_VERSION, kTextLimit);
+    auto* copyright = new TStatic(this, IDC_ABOUT_COPYRIGHT, kTextLimit);
+    auto* specialBuild = new TStatic(this, IDC_ABOUT_SPECIAL_BUILD, kTextLimit);
     TDialog::SetupWindow();
 
     ProjectRCVersion info(GetModule());

@@ -24,37 +24,12 @@
 #include "platform/help/win_help.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
 
 UINT ProgramTimerId = 0;
 
 namespace {
-
-constexpr int kIconId = 1001;
-constexpr int kMenuId = 100;
-constexpr int kAcceleratorsId = 100;
-constexpr int kAboutDialogId = 22000;
-
-enum Command : UINT {
-    CM_FILE_NEW = 24331,
-    CM_FILE_OPEN = 24332,
-    CM_FILE_SAVE = 24333,
-    CM_FILE_SAVE_AS = 24334,
-    CM_SATELLITE_DATA = 24324,
-    CM_GEOGRAPHICAL_DATA = 24329,
-    CM_TRACKING_START = 1108,
-    CM_TRACKING_STOP = 109,
-    CM_CHOOSE_SATELLITE = 110,
-    CM_MANUAL_CONTROL = 101,
-    CM_MOVE_TO_POSITION = 104,
-    CM_SET_ZEROPOINT = 102,
-    CM_MOVE_ZEROPOINT = 105,
-    CM_SET_SYSTEMTIME = 2106,
-    CM_LOCAL_OPTIONS = 111,
-    CM_HELP_CONTENTS = 2001,
-    CM_HELP_ON_HELP = 2002,
-    CM_ABOUT = 2009,
-};
 
 bool DatabaseOpen() { return SatelliteDatabase->Open != 0; }
 bool Tracking() { return !TrackSchedule.Empty(); }
@@ -129,9 +104,9 @@ void kulmoApp::InitMainWindow() {
     // Wide enough for the whole tool bar.
     frame->Attr.W = 860;
     frame->Attr.H = 520;
-    frame->SetIcon(this, kIconId);
-    frame->AssignMenu(kMenuId);
-    frame->Attr.AccelTable = kAcceleratorsId;
+    frame->SetIcon(this, IDI_KULMO);
+    frame->AssignMenu(IDM_MAIN);
+    frame->Attr.AccelTable = IDA_MAIN;
     SetupSpeedBar(frame);
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0);
     statusBar->Insert(
@@ -143,7 +118,7 @@ void kulmoApp::InitMainWindow() {
     FrameStatusBar = statusBar;
     frame->Insert(*statusBar, TDecoratedFrame::Bottom);
     SetMainWindow(frame);
-    frame->SetMenuDescr(TMenuDescr(kMenuId));
+    frame->SetMenuDescr(TMenuDescr(IDM_MAIN));
 
     // 3. The rotator.
     RotatorPort = static_cast<std::int8_t>(SCANNERTEST());
@@ -261,7 +236,7 @@ void kulmoApp::CmHelpOnHelp() {
 }
 
 void kulmoApp::CmAbout() {
-    kulmoAboutDlg dialog(GetMainWindow(), kAboutDialogId);
+    kulmoAboutDlg dialog(GetMainWindow(), IDD_ABOUT);
     dialog.Execute();
 }
 

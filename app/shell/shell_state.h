@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "resources/resource_ids.h"
+
 class AzimutWin;
 class ElevWin;
 class StatusWin;
@@ -40,8 +42,3 @@ struct WindowButtonSet {
 };
 
 extern WindowButtonSet WindowButtons;
-
-// Command numbers of the three Window commands.
-inline constexpr unsigned CM_WINDOW_AZIMUT = 3107;
-inline constexpr unsigned CM_WINDOW_ELEVATION = 112;
-inline constexpr unsigned CM_WINDOW_STATUS = 113;
