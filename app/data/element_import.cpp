@@ -12,12 +12,15 @@ std::string ReplaceQuestion(const char* name) {
     return text;
 }
 
-void StoreElementSet(Satellitendatenbank& database, const ElementSet& set,
+bool StoreElementSet(Satellitendatenbank& database, const ElementSet& set,
                      const ConfirmReplace& confirm) {
     const std::string name = set.Name.substr(0, MaxRecordNameLength);
+    if (!NameFitsDatabaseFile(name.c_str())) {
+        return false;
+    }
     if (database.HasSatellite(name.c_str()) == 1) {
         if (!confirm(name.c_str())) {
-            return;
+            return true;
         }
         database.DeleteSatellite(name.c_str());
     }
@@ -25,31 +28,32 @@ void StoreElementSet(Satellitendatenbank& database, const ElementSet& set,
     database.AddOrbitSatellite(name.c_str(), e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee,
                                e.Inclination, e.Eccentricity, e.MeanMotion, e.Decay,
                                e.BallisticCoefficient, e.Bstar, e.EpochDay, e.EpochYear);
+    return true;
 }
 
-void StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSet>& sets,
-                      const ConfirmReplace& confirm) {
-    for (const ElementSet& set : sets) {
-        StoreElementSet(database, set, confirm);
-    }
-}
-
-bool ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
+int StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSet>& sets,
                      const ConfirmReplace& confirm) {
-    std::string bytes;
-    if (!ReadWholeFile(path.c_str(), bytes)) {
-        return false;
+    int skipped = 0;
+    for (const ElementSet& set : sets) {
+        if (!StoreElementSet(database, set, confirm)) ++skipped;
     }
-    StoreElementSets(database, ReadAmsatSets(bytes), confirm);
-    return true;
+    return skipped;
 }
 
-bool ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,
-                       const ConfirmReplace& confirm) {
+ImportResult ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
+                             const ConfirmReplace& confirm) {
     std::string bytes;
     if (!ReadWholeFile(path.c_str(), bytes)) {
-        return false;
+        return {};
     }
-    StoreElementSets(database, ReadTwoLineSets(bytes), confirm);
-    return true;
+    return {true, StoreElementSets(database, ReadAmsatSets(bytes), confirm)};
+}
+
+ImportResult ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,
+                               const ConfirmReplace& confirm) {
+    std::string bytes;
+    if (!ReadWholeFile(path.c_str(), bytes)) {
+        return {};
+    }
+    return {true, StoreElementSets(database, ReadTwoLineSets(bytes), confirm)};
 }

@@ -17,18 +17,24 @@ std::string ReplaceQuestion(const char* name);
 inline constexpr const char* ReplaceQuestionCaption = "Confirmation";
 
 // Stores one set as an elliptical-orbit satellite. Its name is cut to MaxRecordNameLength
-// characters first. When that name exists, confirm is asked; on true the old satellite is
-// deleted and the set added, on false nothing changes.
-void StoreElementSet(Satellitendatenbank& database, const ElementSet& set,
+// characters first. A name that the .sdb file cannot carry (NameFitsDatabaseFile) is skipped:
+// false, nothing asked, nothing changed. When the name exists, confirm is asked; on true the
+// old satellite is deleted and the set added, on false nothing changes.
+bool StoreElementSet(Satellitendatenbank& database, const ElementSet& set,
                      const ConfirmReplace& confirm);
 
-// Stores each set in order, asking confirm for every name that exists at that moment.
-void StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSet>& sets,
-                      const ConfirmReplace& confirm);
-
-// Reads the AMSAT or two-line element file at path and stores its sets. False, with the
-// database unchanged and nothing asked, when the file cannot be opened.
-bool ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
+// Stores each set in order, asking confirm for every name that exists at that moment; gives
+// the number of sets skipped for their names.
+int StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSet>& sets,
                      const ConfirmReplace& confirm);
-bool ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,
-                       const ConfirmReplace& confirm);
+
+struct ImportResult {
+    bool Opened = false;  // false: the file could not be opened; nothing changed, nothing asked
+    int Skipped = 0;      // sets not stored for their names
+};
+
+// Reads the AMSAT or two-line element file at path and stores its sets.
+ImportResult ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
+                             const ConfirmReplace& confirm);
+ImportResult ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,
+                               const ConfirmReplace& confirm);

@@ -191,3 +191,7 @@ void Satellitendatenbank::Clear() {
     lastSatellite = nullptr;
     lastLocation = nullptr;
 }
+
+bool NameFitsDatabaseFile(const char* name) {
+    return name != nullptr && name[0] != '\0' && name[0] != '[';
+}

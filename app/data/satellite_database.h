@@ -9,6 +9,11 @@
 // Longest satellite or location name; longer names are cut to this many characters.
 inline constexpr std::size_t MaxRecordNameLength = 14;
 
+// Whether a satellite or location name can be written to the .sdb file and read back as the
+// same record: not empty (the reader drops an empty name) and not beginning with "[" (which
+// the reader takes as the start of a section). Importers and editors store no other name.
+bool NameFitsDatabaseFile(const char* name);
+
 struct KeplerElements {
     double MeanAnomaly;        // degrees
     double RightAscension;     // of the ascending node, degrees

@@ -382,7 +382,8 @@ TEST_F(StoreElementSetTest, TenSetsWithoutClashAddTenSatellites) {
         file += "SAT-" + std::to_string(i) + "\n" + issLine1 + "\n" + issLine2 + "\n";
     }
     TempFolder folder;
-    ASSERT_TRUE(ImportTwoLineFile(database, WriteFile(folder, "ten.txt", file), Answer(false)));
+    ASSERT_TRUE(
+        ImportTwoLineFile(database, WriteFile(folder, "ten.txt", file), Answer(false)).Opened);
     EXPECT_TRUE(asked.empty());
     int count = 0;
     for (const SatelliteRecord* r = database.Satellites; r != nullptr; r = r->Next) {
@@ -395,14 +396,15 @@ TEST_F(StoreElementSetTest, ImportFromFilesAndFromAMissingFile) {
     TempFolder folder;
     database.AddGeoSatellite("AO-13", 19.2);
     ASSERT_TRUE(
-        ImportAmsatFile(database, WriteFile(folder, "amsat.txt", amsatTwoSets), Answer(false)));
+        ImportAmsatFile(database, WriteFile(folder, "amsat.txt", amsatTwoSets), Answer(false))
+            .Opened);
     EXPECT_EQ(asked, std::vector<std::string>{"AO-13"});
     EXPECT_NE(database.FindSatellite("AO-13")->Longitude, nullptr);
     ASSERT_NE(database.FindSatellite("RS-12"), nullptr);
 
     const std::string missing = (folder.path / "missing.txt").string();
-    EXPECT_FALSE(ImportAmsatFile(database, missing, Answer(true)));
-    EXPECT_FALSE(ImportTwoLineFile(database, missing, Answer(true)));
+    EXPECT_FALSE(ImportAmsatFile(database, missing, Answer(true)).Opened);
+    EXPECT_FALSE(ImportTwoLineFile(database, missing, Answer(true)).Opened);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(database.Satellites->Next->Next, nullptr);
 }
