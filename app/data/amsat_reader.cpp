@@ -111,20 +111,19 @@ std::string AmsatSetName(const std::string& line) {
     return line.substr(start, i - start);
 }
 
-std::vector<ElementSet> ReadAmsatSets(std::string_view bytes) {
-    const std::vector<std::string> lines = SplitElementLines(bytes);
-    std::vector<ElementSet> sets;
+void ReadAmsatSets(ElementLineReader& lines, const std::function<void(const ElementSet&)>& take) {
     KeplerElements values{};  // carried over from one set to the next
-    std::size_t next = 0;
-    while (next < lines.size()) {
-        const std::string& start = lines[next++];
+    std::string start;
+    std::string line;
+    bool more = lines.Next(start);
+    while (more) {
         if (start.compare(0, 10, "Satellite:") != 0) {
+            more = lines.Next(start);
             continue;
         }
         ElementSet set;
         set.Name = AmsatSetName(start);
-        while (next < lines.size()) {
-            const std::string& line = lines[next++];
+        while ((more = lines.Next(line))) {
             TakeValue(line, values);
             if (line.empty() || !IsNameCharacter(line[0])) {
                 break;
@@ -133,7 +132,18 @@ std::vector<ElementSet> ReadAmsatSets(std::string_view bytes) {
         values.BallisticCoefficient = 0.0;
         values.Bstar = 0.0;
         set.Elements = values;
-        sets.push_back(std::move(set));
+        take(set);
+        // Reading goes on after the line that ended the set.
+        if (more) {
+            more = lines.Next(start);
+        }
     }
+}
+
+std::vector<ElementSet> ReadAmsatSets(std::string_view bytes) {
+    ByteSource source(bytes);
+    ElementLineReader lines(source);
+    std::vector<ElementSet> sets;
+    ReadAmsatSets(lines, [&sets](const ElementSet& set) { sets.push_back(set); });
     return sets;
 }

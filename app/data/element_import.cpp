@@ -1,7 +1,6 @@
 #include "app/data/element_import.h"
 
 #include "app/data/amsat_reader.h"
-#include "app/data/atomic_file.h"
 #include "app/data/number_text.h"
 #include "app/data/two_line_reader.h"
 
@@ -40,20 +39,42 @@ int StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSet
     return skipped;
 }
 
-ImportResult ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
-                             const ConfirmReplace& confirm) {
-    std::string bytes;
-    if (!ReadWholeFile(path.c_str(), bytes)) {
+namespace {
+
+template <typename Reader>
+ImportResult ImportFile(Satellitendatenbank& database, const std::string& path,
+                        const ConfirmReplace& confirm, Reader read) {
+    ByteSource source(path.c_str());
+    if (!source.IsOpen()) {
         return {};
     }
-    return {true, StoreElementSets(database, ReadAmsatSets(bytes), confirm)};
+    ElementLineReader lines(source);
+    ImportResult result{true, 0};
+    read(lines, [&](const ElementSet& set) {
+        // A set cut short by a read error is not stored.
+        if (source.Failed()) {
+            return;
+        }
+        if (!StoreElementSet(database, set, confirm)) {
+            ++result.Skipped;
+        }
+    });
+    result.ReadFailed = source.Failed();
+    return result;
+}
+
+}  // namespace
+
+ImportResult ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
+                             const ConfirmReplace& confirm) {
+    return ImportFile(database, path, confirm, [](ElementLineReader& lines, const auto& take) {
+        ReadAmsatSets(lines, take);
+    });
 }
 
 ImportResult ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,
                                const ConfirmReplace& confirm) {
-    std::string bytes;
-    if (!ReadWholeFile(path.c_str(), bytes)) {
-        return {};
-    }
-    return {true, StoreElementSets(database, ReadTwoLineSets(bytes), confirm)};
+    return ImportFile(database, path, confirm, [](ElementLineReader& lines, const auto& take) {
+        ReadTwoLineSets(lines, take);
+    });
 }

@@ -31,9 +31,12 @@ int StoreElementSets(Satellitendatenbank& database, const std::vector<ElementSet
 struct ImportResult {
     bool Opened = false;  // false: the file could not be opened; nothing changed, nothing asked
     int Skipped = 0;      // sets not stored for their names
+    // A read failed part-way: the sets read before it are stored, the rest of the file is not.
+    bool ReadFailed = false;
 };
 
-// Reads the AMSAT or two-line element file at path and stores its sets.
+// Reads the AMSAT or two-line element file at path and stores each set as soon as it is read,
+// so that the memory used does not grow with the file.
 ImportResult ImportAmsatFile(Satellitendatenbank& database, const std::string& path,
                              const ConfirmReplace& confirm);
 ImportResult ImportTwoLineFile(Satellitendatenbank& database, const std::string& path,

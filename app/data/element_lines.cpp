@@ -2,36 +2,40 @@
 
 #include "app/data/number_text.h"
 
-std::vector<std::string> SplitElementLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool pending = false;  // a line was started but not yet handed over
-    auto finish = [&] {
-        const std::size_t nul = line.find('\0');
-        if (nul != std::string::npos) {
-            line.resize(nul);
+bool ElementLineReader::Next(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        const int c = source.Get();
+        if (c < 0) {
+            break;
         }
-        lines.push_back(std::move(line));
-        line.clear();
-        pending = false;
-    };
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        any = true;
+        if (c == '\r' && source.Peek() == '\n') {
             continue;
         }
         if (c == '\n') {
-            finish();
-            continue;
+            break;
         }
-        line.push_back(c);
-        pending = true;
+        line.push_back(static_cast<char>(c));
         if (line.size() == MaxElementLineLength) {
-            finish();
+            break;
         }
     }
-    if (pending) {
-        finish();
+    const std::size_t nul = line.find('\0');
+    if (nul != std::string::npos) {
+        line.resize(nul);
+    }
+    return any;
+}
+
+std::vector<std::string> SplitElementLines(std::string_view bytes) {
+    ByteSource source(bytes);
+    ElementLineReader reader(source);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) {
+        lines.push_back(line);
     }
     return lines;
 }

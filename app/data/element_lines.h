@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/data/file_reading.h"
 #include "app/data/satellite_database.h"
 
 // One set read from an element file: the satellite's name as the file gives it (it may be
@@ -18,11 +19,23 @@ struct ElementSet {
 // Longest line the readers take at once; a longer line arrives as several lines.
 inline constexpr std::size_t MaxElementLineLength = 99;
 
-// Cuts the bytes of an element file into the lines its readers see. A carriage return right
-// before a line feed is dropped; each line ends after its line feed or after
+// Cuts the bytes of an element file into the lines its readers see, one at a time. A carriage
+// return right before a line feed is dropped; each line ends after its line feed or after
 // MaxElementLineLength bytes, whichever comes first (so a line of exactly that length is
 // followed by an empty one). The line feed is not part of the line, and a line ends at its
 // first NUL byte.
+class ElementLineReader {
+  public:
+    explicit ElementLineReader(ByteSource& source) : source(source) {}
+
+    // The next line; false at the end of the bytes (or where a read failed).
+    bool Next(std::string& line);
+
+  private:
+    ByteSource& source;
+};
+
+// All the lines of bytes at once.
 std::vector<std::string> SplitElementLines(std::string_view bytes);
 
 // Reads a real number as "%lf" does, from column of line: blanks before it are skipped and

@@ -1,6 +1,10 @@
 #include "app/data/satellite_database.h"
 
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -20,76 +24,106 @@ struct StoredName {
     }
 };
 
-// Byte order of unsigned 8-bit values, up to the terminator.
-int CompareNames(const char* left, const char* right) { return std::strcmp(left, right); }
-
-bool NameLess(const char* left, const char* right) { return CompareNames(left, right) < 0; }
-
-bool NameEqual(const char* left, const char* right) { return CompareNames(left, right) == 0; }
-
-// Inserts record into the list starting at first: in front when its name is less than the
-// first name, else right after the last record whose successor's name is not less than it.
-// last is the list's last record; appending a name greater than the last one is direct.
+// An ordered index of one list's names. Records of one name stand together in the list
+// (it is kept in name order), so for each name the index holds the first and the last record
+// of that name in list order; the last record before a name is the last one of the name
+// before it in the index. Names compare byte for byte as unsigned values, as std::string
+// compares them.
 template <typename Record>
-void InsertInNameOrder(Record*& first, Record*& last, Record* record) {
-    record->Next = nullptr;
-    if (first == nullptr) {
-        first = record;
-        last = record;
-        return;
-    }
-    if (NameLess(record->Name, first->Name)) {
-        record->Next = first;
-        first = record;
-        return;
-    }
-    Record* at = first;
-    if (NameLess(last->Name, record->Name)) {
-        at = last;
-    } else {
-        while (at->Next != nullptr && NameLess(at->Next->Name, record->Name)) {
-            at = at->Next;
+class NameIndex {
+  public:
+    // Links record into the list by the insertion rule: in front when its name is less than
+    // the first name; else right behind the last record whose name is less than it, or right
+    // behind the first record when that one has the same name and none is less.
+    void Insert(Record*& first, Record* record) {
+        const std::string_view name(record->Name);
+        auto at = groups.lower_bound(name);
+        const bool known = at != groups.end() && at->first == name;
+        Record* after = nullptr;
+        if (at != groups.begin()) {
+            after = std::prev(at)->second.last;
+        } else if (known) {
+            after = first;
+        }
+        if (after == nullptr) {
+            record->Next = first;
+            first = record;
+        } else {
+            record->Next = after->Next;
+            after->Next = record;
+        }
+        if (!known) {
+            groups.emplace_hint(at, std::string(name), Group{record, record});
+        } else if (at == groups.begin()) {
+            // Behind the first record, which has this name.
+            if (at->second.last == first) {
+                at->second.last = record;
+            }
+        } else {
+            at->second.first = record;
         }
     }
-    record->Next = at->Next;
-    at->Next = record;
-    if (record->Next == nullptr) {
-        last = record;
-    }
-}
 
-template <typename Record>
-const Record* FindByName(const Record* first, const char* name) {
-    const StoredName wanted(name);
-    for (const Record* record = first; record != nullptr; record = record->Next) {
-        if (NameEqual(record->Name, wanted.text)) {
-            return record;
-        }
+    // The first record in list order of exactly that name, or null.
+    Record* Find(std::string_view name) const {
+        const auto at = groups.find(name);
+        return at != groups.end() ? at->second.first : nullptr;
     }
-    return nullptr;
-}
 
-// Unlinks the first record of that name and returns it, or null.
-template <typename Record>
-Record* UnlinkByName(Record*& first, Record*& last, const char* name) {
-    const StoredName wanted(name);
-    Record* previous = nullptr;
-    for (Record* record = first; record != nullptr; previous = record, record = record->Next) {
-        if (!NameEqual(record->Name, wanted.text)) {
-            continue;
+    // Unlinks the first record of that name and returns it, or null.
+    Record* UnlinkFirst(Record*& first, std::string_view name) {
+        const auto at = groups.find(name);
+        if (at == groups.end()) {
+            return nullptr;
         }
+        Record* record = at->second.first;
+        Unlink(first, at, Before(at), record);
+        return record;
+    }
+
+    // Unlinks that very record, which is in the list.
+    void Unlink(Record*& first, Record* record) {
+        const auto at = groups.find(std::string_view(record->Name));
+        Record* previous = Before(at);
+        for (Record* r = at->second.first; r != record; r = r->Next) {
+            previous = r;
+        }
+        Unlink(first, at, previous, record);
+    }
+
+    void Clear() { groups.clear(); }
+
+  private:
+    struct Group {
+        Record* first;
+        Record* last;
+    };
+    using Groups = std::map<std::string, Group, std::less<>>;
+
+    // The record in front of the group's first record, or null when that is the list's first.
+    Record* Before(typename Groups::iterator at) const {
+        return at == groups.begin() ? nullptr : std::prev(at)->second.last;
+    }
+
+    void Unlink(Record*& first, typename Groups::iterator at, Record* previous, Record* record) {
         if (previous == nullptr) {
             first = record->Next;
         } else {
             previous->Next = record->Next;
         }
-        if (last == record) {
-            last = previous;
+        Group& group = at->second;
+        if (group.first == group.last) {
+            groups.erase(at);
+        } else if (record == group.first) {
+            group.first = record->Next;
+        } else if (record == group.last) {
+            group.last = previous;
         }
-        return record;
+        record->Next = nullptr;
     }
-    return nullptr;
-}
+
+    Groups groups;
+};
 
 void FreeSatellite(SatelliteRecord* record) {
     delete record->Longitude;
@@ -105,18 +139,38 @@ SatelliteRecord* NewSatellite(const char* name) {
 
 }  // namespace
 
+struct Satellitendatenbank::Indexes {
+    NameIndex<SatelliteRecord> satellites;
+    NameIndex<LocationRecord> locations;
+};
+
 Satellitendatenbank::Satellitendatenbank()
     : Open(0),
       FileName("new.sdb"),
       Locations(nullptr),
       Satellites(nullptr),
-      lastLocation(nullptr),
-      lastSatellite(nullptr) {}
+      indexes(std::make_unique<Indexes>()) {}
 
 Satellitendatenbank::~Satellitendatenbank() { Clear(); }
 
-void Satellitendatenbank::InsertSatellite(SatelliteRecord* record) {
-    InsertInNameOrder(Satellites, lastSatellite, record);
+SatelliteRecord* Satellitendatenbank::InsertSatellite(SatelliteRecord* record) {
+    indexes->satellites.Insert(Satellites, record);
+    return record;
+}
+
+LocationRecord* Satellitendatenbank::InsertLocation(LocationRecord* record) {
+    indexes->locations.Insert(Locations, record);
+    return record;
+}
+
+void Satellitendatenbank::RemoveRecord(SatelliteRecord* record) {
+    indexes->satellites.Unlink(Satellites, record);
+    FreeSatellite(record);
+}
+
+void Satellitendatenbank::RemoveRecord(LocationRecord* record) {
+    indexes->locations.Unlink(Locations, record);
+    delete record;
 }
 
 void Satellitendatenbank::AddGeoSatellite(const char* name, double longitude) {
@@ -146,7 +200,7 @@ void Satellitendatenbank::AddLocation(const char* name, double longitude, double
     record->Longitude = longitude;
     record->Latitude = latitude;
     record->Altitude = altitude;
-    InsertInNameOrder(Locations, lastLocation, record);
+    InsertLocation(record);
 }
 
 std::int16_t Satellitendatenbank::HasSatellite(const char* name) const {
@@ -158,21 +212,22 @@ std::int16_t Satellitendatenbank::HasLocation(const char* name) const {
 }
 
 const SatelliteRecord* Satellitendatenbank::FindSatellite(const char* name) const {
-    return FindByName(Satellites, name);
+    return indexes->satellites.Find(StoredName(name).text);
 }
 
 const LocationRecord* Satellitendatenbank::FindLocation(const char* name) const {
-    return FindByName(Locations, name);
+    return indexes->locations.Find(StoredName(name).text);
 }
 
 void Satellitendatenbank::DeleteSatellite(const char* name) {
-    if (SatelliteRecord* record = UnlinkByName(Satellites, lastSatellite, name)) {
+    if (SatelliteRecord* record =
+            indexes->satellites.UnlinkFirst(Satellites, StoredName(name).text)) {
         FreeSatellite(record);
     }
 }
 
 void Satellitendatenbank::DeleteLocation(const char* name) {
-    delete UnlinkByName(Locations, lastLocation, name);
+    delete indexes->locations.UnlinkFirst(Locations, StoredName(name).text);
 }
 
 void Satellitendatenbank::Clear() {
@@ -188,8 +243,8 @@ void Satellitendatenbank::Clear() {
     }
     Satellites = nullptr;
     Locations = nullptr;
-    lastSatellite = nullptr;
-    lastLocation = nullptr;
+    indexes->satellites.Clear();
+    indexes->locations.Clear();
 }
 
 bool NameFitsDatabaseFile(const char* name) {

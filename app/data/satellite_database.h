@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Longest satellite or location name; longer names are cut to this many characters.
@@ -45,6 +46,14 @@ struct LocationRecord {
     LocationRecord* Next;
 };
 
+// How a Load went.
+enum class LoadOutcome {
+    NotOpened,   // the file could not be opened: nothing changed
+    Read,        // read to its end mark, as a file that Save wrote is read
+    Damaged,     // read, but the reader met damage (see Load); what it understood was added
+    ReadFailed,  // a read error, or a line longer than any database line: nothing changed
+};
+
 class Satellitendatenbank {
   public:
     Satellitendatenbank();
@@ -80,9 +89,16 @@ class Satellitendatenbank {
     // whole new content was written; on failure it stays as it was and false is returned.
     bool Save() const;
 
-    // Adds the satellites and locations of a .sdb file. When the file opens, Open becomes 1;
-    // a file that cannot be opened changes nothing and gives false.
-    bool Load(const char* fileName);
+    // Adds the satellites and locations of a .sdb file, read line by line. When the file
+    // opens, Open becomes 1; a file that cannot be opened changes nothing and gives false.
+    // When a read fails part-way, or a line is longer than 16 MiB (no database line comes near),
+    // whatever the load had added is taken out again: nothing changes and false is given. outcome,
+    // when given, tells which of these happened, and whether the reading met damage: it ended
+    // without reaching the "[End]" line through the end of the locations, or a satellite's
+    // data line did not begin with "G" or "M" or did not give all its numbers, or a
+    // location's numbers line did not give all three. An empty file holds nothing to lose and
+    // counts as read.
+    bool Load(const char* fileName, LoadOutcome* outcome = nullptr);
 
     std::uint8_t Open;            // 1 once a database was loaded, created or opened
     std::string FileName;         // "new.sdb" when new
@@ -90,9 +106,15 @@ class Satellitendatenbank {
     SatelliteRecord* Satellites;  // first satellite in name order, or null
 
   private:
-    // Last record of each list, so that adding in name order does not walk the whole list.
-    LocationRecord* lastLocation;
-    SatelliteRecord* lastSatellite;
+    // Ordered indexes of the names beside the two lists, so that adding in name order and
+    // finding a name take no walk along a list. The lists and their order stay as they are.
+    struct Indexes;
+    std::unique_ptr<Indexes> indexes;
 
-    void InsertSatellite(SatelliteRecord* record);
+    SatelliteRecord* InsertSatellite(SatelliteRecord* record);
+    LocationRecord* InsertLocation(LocationRecord* record);
+    // Takes that very record out of its list and frees it.
+    void RemoveRecord(SatelliteRecord* record);
+    void RemoveRecord(LocationRecord* record);
+    LoadOutcome ReadFile(const char* fileName);
 };

@@ -1,9 +1,12 @@
 // The .sdb file: Save and Load of Satellitendatenbank.
 
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/data/atomic_file.h"
+#include "app/data/file_reading.h"
 #include "app/data/number_text.h"
 #include "app/data/satellite_database.h"
 
@@ -55,35 +58,6 @@ std::string FormatDatabaseFile(const Satellitendatenbank& database) {
     return out;
 }
 
-// Splits text into lines as a text-mode reader sees them: a line ends at a line feed, and a
-// carriage return right before it is not part of the line. A last line without a line feed
-// still counts when it is not empty.
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : rest(text) {}
-
-    bool Next(std::string_view& line) {
-        if (rest.empty()) {
-            return false;
-        }
-        const std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos) {
-            line = rest;
-            rest = {};
-        } else {
-            line = rest.substr(0, end);
-            rest.remove_prefix(end + 1);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
-        }
-        return true;
-    }
-
-  private:
-    std::string_view rest;
-};
-
 // The name of a name line: up to its first byte of value 0 to 15, at most 14 characters.
 std::string NameOf(std::string_view line) {
     std::string name;
@@ -99,7 +73,7 @@ std::string NameOf(std::string_view line) {
 bool StartsSection(std::string_view line) { return !line.empty() && line.front() == '['; }
 
 // Scans count reals from text; numbers that cannot be read stay 0, as do all after them.
-// The text may hold zero bytes, which end the scan.
+// The text may hold zero bytes, which end the scan. Null when not all were read.
 template <std::size_t count>
 const char* ScanReals(const char* text, double (&values)[count]) {
     for (double& value : values) {
@@ -118,75 +92,113 @@ std::string AfterFirst(std::string_view line) {
     return line.empty() ? std::string() : std::string(line.substr(1));
 }
 
-void AddSatelliteLine(Satellitendatenbank& database, const std::string& name,
-                      std::string_view data) {
-    const std::string numbers = AfterFirst(data);
-    if (!data.empty() && data.front() == 'G') {
-        double longitude[1];
-        ScanReals(numbers.c_str(), longitude);
-        if (!name.empty()) {
-            database.AddGeoSatellite(name.c_str(), longitude[0]);
-        }
-        return;
-    }
-    double e[10];
-    std::int16_t epochYear = 0;
-    if (const char* after = ScanReals(numbers.c_str(), e)) {
-        ScanInteger(after, epochYear);
-    }
-    if (!name.empty()) {
-        database.AddOrbitSatellite(name.c_str(), e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7],
-                                   e[8], e[9], epochYear);
-    }
-}
-
-void AddLocationLine(Satellitendatenbank& database, const std::string& name,
-                     std::string_view data) {
-    const std::string numbers(data);
-    double values[3];
-    ScanReals(numbers.c_str(), values);
-    if (!name.empty()) {
-        database.AddLocation(name.c_str(), values[0], values[1], values[2]);
-    }
-}
-
 }  // namespace
 
 bool Satellitendatenbank::Save() const {
     return WriteFileAtomically(FileName, FormatDatabaseFile(*this));
 }
 
-bool Satellitendatenbank::Load(const char* fileName) {
-    std::string content;
-    if (fileName == nullptr || !ReadWholeFile(fileName, content)) {
-        return false;
+bool Satellitendatenbank::Load(const char* fileName, LoadOutcome* outcome) {
+    const LoadOutcome result = ReadFile(fileName);
+    if (outcome != nullptr) {
+        *outcome = result;
     }
+    return result == LoadOutcome::Read || result == LoadOutcome::Damaged;
+}
+
+LoadOutcome Satellitendatenbank::ReadFile(const char* fileName) {
+    ByteSource source(fileName);
+    if (!source.IsOpen()) {
+        return LoadOutcome::NotOpened;
+    }
+    const std::uint8_t wasOpen = Open;
     Open = 1;
-    LineReader lines(content);
-    std::string_view nameLine;
-    std::string_view dataLine;
-    for (int skipped = 0; skipped < 3; ++skipped) {
-        if (!lines.Next(nameLine)) {
-            return true;
+    TextLineReader lines(source, TextLineReader::LongLines::Fail);
+    std::vector<SatelliteRecord*> addedSatellites;
+    std::vector<LocationRecord*> addedLocations;
+    std::string nameLine;
+    std::string dataLine;
+    bool damaged = false;
+
+    const auto addSatellite = [&] {
+        const std::string name = NameOf(nameLine);
+        const std::string numbers = AfterFirst(dataLine);
+        const char kind = dataLine.empty() ? '\0' : dataLine.front();
+        if (kind == 'G') {
+            double longitude[1];
+            damaged |= ScanReals(numbers.c_str(), longitude) == nullptr;
+            if (!name.empty()) {
+                auto* record = new SatelliteRecord{};
+                std::memcpy(record->Name, name.c_str(), name.size() + 1);
+                record->Longitude = new double(longitude[0]);
+                addedSatellites.push_back(InsertSatellite(record));
+            }
+            return;
         }
+        // "M", and any other first character, is read as elements.
+        double e[10];
+        std::int16_t epochYear = 0;
+        const char* after = ScanReals(numbers.c_str(), e);
+        const bool allNumbers = after != nullptr && ScanInteger(after, epochYear);
+        damaged |= kind != 'M' || !allNumbers;
+        if (!name.empty()) {
+            auto* record = new SatelliteRecord{};
+            std::memcpy(record->Name, name.c_str(), name.size() + 1);
+            record->Elements = new KeplerElements{e[0], e[1], e[2], e[3], e[4],     e[5],
+                                                  e[6], e[7], e[8], e[9], epochYear};
+            addedSatellites.push_back(InsertSatellite(record));
+        }
+    };
+    const auto addLocation = [&] {
+        const std::string name = NameOf(nameLine);
+        double values[3];
+        damaged |= ScanReals(dataLine.c_str(), values) == nullptr;
+        if (!name.empty()) {
+            auto* record = new LocationRecord{};
+            std::memcpy(record->Name, name.c_str(), name.size() + 1);
+            record->Longitude = values[0];
+            record->Latitude = values[1];
+            record->Altitude = values[2];
+            addedLocations.push_back(InsertLocation(record));
+        }
+    };
+
+    // Reads pairs and adds each until a pair that ends the section: true there, false at the
+    // end of the file (or where the reading failed).
+    const auto readSection = [&](const auto& add) {
+        for (;;) {
+            if (!lines.Next(nameLine) || !lines.Next(dataLine)) {
+                return false;
+            }
+            if (StartsSection(dataLine) || StartsSection(nameLine)) {
+                return true;
+            }
+            add();
+        }
+    };
+
+    // The header, the empty line and the satellites mark are not examined.
+    int headerLines = 0;
+    while (headerLines < 3 && lines.Next(nameLine)) {
+        ++headerLines;
     }
-    for (;;) {
-        if (!lines.Next(nameLine) || !lines.Next(dataLine)) {
-            return true;
-        }
-        if (StartsSection(dataLine) || StartsSection(nameLine)) {
-            break;
-        }
-        AddSatelliteLine(*this, NameOf(nameLine), dataLine);
+    bool reachedEnd = false;
+    if (headerLines == 3 && readSection(addSatellite) && readSection(addLocation)) {
+        reachedEnd = nameLine == "[End]" || dataLine == "[End]";
     }
-    for (;;) {
-        if (!lines.Next(nameLine) || !lines.Next(dataLine)) {
-            return true;
+
+    if (lines.Failed()) {
+        for (auto r = addedSatellites.rbegin(); r != addedSatellites.rend(); ++r) {
+            RemoveRecord(*r);
         }
-        if (StartsSection(dataLine) || StartsSection(nameLine)) {
-            break;
+        for (auto r = addedLocations.rbegin(); r != addedLocations.rend(); ++r) {
+            RemoveRecord(*r);
         }
-        AddLocationLine(*this, NameOf(nameLine), dataLine);
+        Open = wasOpen;
+        return LoadOutcome::ReadFailed;
     }
-    return true;
+    if (headerLines == 0) {
+        return LoadOutcome::Read;  // an empty file
+    }
+    return damaged || !reachedEnd ? LoadOutcome::Damaged : LoadOutcome::Read;
 }

@@ -23,22 +23,22 @@ std::int16_t EpochYear(const std::string& line1) {
     return static_cast<std::int16_t>(tens * 10 + units);
 }
 
-// Reads the set; like the reader of the original format it marks the eccentricity's assumed
-// point at column 25 and blanks column 63 of line 2, so that the mean motion ends before the
-// revolution number.
+// Reads the fields in their order. Just before the eccentricity its assumed point is put at
+// column 25 of line 2, and just before the mean motion column 63 is blanked, so that the
+// number ends before the revolution number; so every field is read from its own columns.
 KeplerElements TakeElements(const std::string& line1, std::string& line2) {
     KeplerElements elements{};
-    if (line2.size() > 25) {
-        line2[25] = '.';
-    }
-    if (line2.size() > 63) {
-        line2[63] = ' ';
-    }
     elements.MeanAnomaly = RealAt(line2, 43);
     elements.RightAscension = RealAt(line2, 17);
     elements.ArgumentOfPerigee = RealAt(line2, 34);
     elements.Inclination = RealAt(line2, 8);
+    if (line2.size() > 25) {
+        line2[25] = '.';
+    }
     elements.Eccentricity = RealAt(line2, 25);
+    if (line2.size() > 63) {
+        line2[63] = ' ';
+    }
     elements.MeanMotion = RealAt(line2, 52);
     elements.Decay = RealAt(line1, 33);
     elements.BallisticCoefficient = ExponentFieldAt(line1, 44);
@@ -100,19 +100,25 @@ ElementSet TwoLineSet(const std::string& nameLine, const std::string& line1,
     return ElementSet{TwoLineName(nameLine), TwoLineElements(line1, line2)};
 }
 
-std::vector<ElementSet> ReadTwoLineSets(std::string_view bytes) {
-    std::vector<std::string> lines = SplitElementLines(bytes);
-    std::vector<ElementSet> sets;
+void ReadTwoLineSets(ElementLineReader& lines, const std::function<void(const ElementSet&)>& take) {
     // The line in front of the one before, the one before and the current one.
     std::string front;
     std::string before;
-    for (std::string& current : lines) {
+    std::string current;
+    while (lines.Next(current)) {
         if (current.starts_with('2') && before.starts_with('1')) {
             KeplerElements elements = TakeElements(before, current);
-            sets.push_back(ElementSet{TwoLineName(front), elements});
+            take(ElementSet{TwoLineName(front), elements});
         }
-        front = std::move(before);
-        before = std::move(current);
+        front.swap(before);
+        before.swap(current);
     }
+}
+
+std::vector<ElementSet> ReadTwoLineSets(std::string_view bytes) {
+    ByteSource source(bytes);
+    ElementLineReader lines(source);
+    std::vector<ElementSet> sets;
+    ReadTwoLineSets(lines, [&sets](const ElementSet& set) { sets.push_back(set); });
     return sets;
 }

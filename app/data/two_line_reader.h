@@ -2,15 +2,19 @@
 // the published NORAD format (columns counted from 0 below).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/data/element_lines.h"
 
-// Every set in the file's bytes, in file order: a line that begins with "2" right after one
-// that begins with "1" closes a set, and the line in front of those two names it. Satellite
-// numbers and checksums are not compared.
+// Every set of the file, in file order, handed to take as soon as it is read: a line that
+// begins with "2" right after one that begins with "1" closes a set, and the line in front of
+// those two names it. Satellite numbers and checksums are not compared.
+void ReadTwoLineSets(ElementLineReader& lines, const std::function<void(const ElementSet&)>& take);
+
+// Every set in the file's bytes at once.
 std::vector<ElementSet> ReadTwoLineSets(std::string_view bytes);
 
 // The elements of one set from its two element lines. A field that holds no number, or lies

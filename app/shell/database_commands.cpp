@@ -1,6 +1,8 @@
 #include "app/shell/database_commands.h"
 
+#include "app/data/number_text.h"
 #include "app/data/program_state.h"
+#include "app/shell/settings_file.h"
 #include "platform/winapi/message_box.h"
 
 namespace {
@@ -44,18 +46,56 @@ void NewDatabase(HWND owner) {
 
 void EmptyDatabaseForOpen() { SatelliteDatabase->Clear(); }
 
-void FinishOpenDatabase(const char* chosen) {
+void FinishOpenDatabase(const char* chosen, HWND owner) {
+    if (chosen != nullptr && !FileNameFitsSettingsFile(chosen)) {
+        MessageBox(owner, RefusedFileNameText, "Error", MB_OK);
+        chosen = nullptr;
+    }
     if (chosen == nullptr) {
         emptiedByCancelledOpen = true;
         return;
     }
-    SatelliteDatabase->Load(chosen);
+    const DatabaseFileLoad load = LoadDatabaseFile(*SatelliteDatabase, chosen);
     SatelliteDatabase->FileName = chosen;
-    SatelliteDatabase->Open = 1;
+    const bool leftClosed = load.Outcome == LoadOutcome::ReadFailed ||
+                            (load.Outcome == LoadOutcome::Damaged && load.DamagedCopy.empty());
+    SatelliteDatabase->Open = leftClosed ? 0 : 1;
     emptiedByCancelledOpen = false;
+    ReportDatabaseLoad(owner, chosen, load);
+}
+
+std::string DatabaseLoadMessage(const std::string& fileName, const DatabaseFileLoad& load) {
+    std::string text;
+    if (load.Outcome == LoadOutcome::ReadFailed) {
+        text = ReadFailureText;
+    } else if (load.Outcome == LoadOutcome::Damaged && !load.DamagedCopy.empty()) {
+        AppendFormatted(text, "Database %s is damaged.\r\nA copy of it as it was is kept in %s",
+                        fileName.c_str(), load.DamagedCopy.c_str());
+    } else if (load.Outcome == LoadOutcome::Damaged) {
+        AppendFormatted(text,
+                        "Database %s is damaged and no copy of it could be made.\r\n"
+                        "It stays closed, so that nothing is saved over it",
+                        fileName.c_str());
+    }
+    return text;
+}
+
+void ReportDatabaseLoad(HWND owner, const std::string& fileName, const DatabaseFileLoad& load) {
+    const std::string text = DatabaseLoadMessage(fileName, load);
+    if (!text.empty()) {
+        MessageBox(owner, text.c_str(), "Error", MB_OK);
+    }
+}
+
+void ReportStartupDatabaseLoad(const std::string& fileName, const DatabaseFileLoad& load) {
+    ReportDatabaseLoad(nullptr, fileName, load);
 }
 
 bool SaveDatabaseAs(HWND owner, const std::string& fileName) {
+    if (!FileNameFitsSettingsFile(fileName)) {
+        MessageBox(owner, RefusedFileNameText, "Error", MB_OK);
+        return false;
+    }
     const std::string previous = SatelliteDatabase->FileName;
     SatelliteDatabase->FileName = fileName;
     if (!SatelliteDatabase->Save()) {

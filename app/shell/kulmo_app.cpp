@@ -32,6 +32,8 @@ UINT ProgramTimerId = 0;
 namespace {
 
 bool DatabaseOpen() { return SatelliteDatabase->Open != 0; }
+// False when the settings file was read only in part: then it is not written over at exit.
+bool settingsFileReadWhole = true;
 bool Tracking() { return !TrackSchedule.Empty(); }
 
 HWND ClientHandle(TApplication& app) {
@@ -78,13 +80,14 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND(CM_ABOUT, CmAbout), EV_WM_INITMENU, END_RESPONSE_TABLE;
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
+    settingsFileReadWhole = true;
     FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     FileData.SetFilter(kDatabaseFilter);
 }
 
 kulmoApp::~kulmoApp() {
     if (RotatorPort != 0) CLOSECOM();
-    WriteSettingsFile();
+    if (settingsFileReadWhole) WriteSettingsFile();
 }
 
 bool kulmoApp::CanClose() {
@@ -146,7 +149,7 @@ void kulmoApp::InitMainWindow() {
 
     // 7. and 8. Site defaults, then the settings file.
     SiteSettings = DefaultSiteSettings;
-    ReadSettingsFile();
+    settingsFileReadWhole = ReadSettingsFile("Kulmo.ini", ReportStartupDatabaseLoad);
 
     // 9. Help contents, at every start.
     ShowHelp(this, MainHandle(*this), kHelpFileName, HELP_INDEX, 0);
@@ -196,7 +199,7 @@ void kulmoApp::CmFileOpen() {
     EmptyDatabaseForOpen();
     TFileOpenDialog dialog(GetMainWindow(), FileData, 0, "Open Satellite-Database");
     if (dialog.Execute() == IDOK)
-        FinishOpenDatabase(FileData.FileName);
+        FinishOpenDatabase(FileData.FileName, ClientHandle(*this));
     else
         FinishOpenDatabase(nullptr);
 }

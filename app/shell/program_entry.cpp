@@ -1,4 +1,7 @@
 // The program entry: the start-up window, then the application.
+#include <csignal>
+#include <exception>
+
 #include "app/shell/kulmo_app.h"
 #include "app/shell/startup_window.h"
 #include "platform/classlib/owl_main.h"
@@ -8,6 +11,9 @@
 #include "resources/kulmo_resources.h"
 
 int OwlMain(int, char*[]) {
+    // A write beyond the file-size limit then fails with an error that the save reports,
+    // instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());
 
     StartupWindow = new Startupwindow(nullptr, "Init");
@@ -24,6 +30,9 @@ int OwlMain(int, char*[]) {
         return result;
     } catch (xmsg& failure) {
         MessageBox(nullptr, failure.why().c_str(), "Exception", MB_OK);
+        return -1;
+    } catch (std::exception& failure) {
+        MessageBox(nullptr, failure.what(), "Exception", MB_OK);
         return -1;
     }
 }

@@ -6,52 +6,14 @@
 #include <string_view>
 
 #include "app/data/atomic_file.h"
+#include "app/data/file_reading.h"
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
 
 namespace {
 
-// The reader takes the file in pieces of at most this many characters.
-constexpr std::size_t PieceLength = 49;
-
 constexpr std::string_view BlockStart = "[Kulmo_Optionen]\n";
 constexpr std::string_view BlockEnd = "[End_Optionen]\n";
-
-// The file as a text-mode reader sees it: each carriage return before a line feed dropped.
-std::string AsText(const std::string& bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
-        }
-        text += bytes[i];
-    }
-    return text;
-}
-
-// Hands out pieces that end after a line feed or after PieceLength characters. A piece is
-// taken as a zero-terminated text, so a zero byte ends what is seen of it.
-class PieceReader {
-  public:
-    explicit PieceReader(std::string_view text) : rest(text) {}
-
-    bool Next(std::string& piece) {
-        if (rest.empty()) {
-            return false;
-        }
-        std::size_t length = rest.find('\n');
-        length = length == std::string_view::npos ? rest.size() : length + 1;
-        length = std::min(length, PieceLength);
-        const std::string_view taken = rest.substr(0, length);
-        rest.remove_prefix(length);
-        piece.assign(taken.substr(0, std::min(taken.find('\0'), taken.size())));
-        return true;
-    }
-
-  private:
-    std::string_view rest;
-};
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -81,8 +43,10 @@ void CopyName(char (&target)[CurrentSatelliteNameSize], const char* name) {
     target[CurrentSatelliteNameSize - 1] = '\0';
 }
 
-// Handles one piece inside the block; a piece matches at most one key.
-void ApplyPiece(const std::string& piece, std::string& selected) {
+// Handles one line inside the block, given with its line feed when it has one; a line
+// matches at most one key.
+void ApplyLine(const std::string& piece, std::string& selected,
+               const DatabaseLoadReporter& report) {
     struct RealKey {
         std::string_view key;
         double* target;
@@ -109,8 +73,11 @@ void ApplyPiece(const std::string& piece, std::string& selected) {
         ScanRealInto(ValueAfter(piece, key), SiteSettings.MinElevation);
     } else if (constexpr std::string_view key = "Database="; StartsWith(piece, key)) {
         const std::string name = ValueAfter(piece, key);
-        SatelliteDatabase->Load(name.c_str());
+        const DatabaseFileLoad load = LoadDatabaseFile(*SatelliteDatabase, name);
         SatelliteDatabase->FileName = name;
+        if (report) {
+            report(name, load);
+        }
     } else if (constexpr std::string_view key = "SelectedSat="; StartsWith(piece, key)) {
         selected = ValueAfter(piece, key).substr(0, CurrentSatelliteNameSize - 1);
     }
@@ -135,25 +102,30 @@ const char* ChosenSatellite(const char* wanted) {
 
 }  // namespace
 
-void ReadSettingsFile(const char* path) {
-    std::string bytes;
-    if (path == nullptr || !ReadWholeFile(path, bytes)) {
-        return;
+bool ReadSettingsFile(const char* path, const DatabaseLoadReporter& report) {
+    ByteSource source(path);
+    if (!source.IsOpen()) {
+        return true;
     }
-    const std::string text = AsText(bytes);
-    PieceReader pieces(text);
+    TextLineReader lines(source, TextLineReader::LongLines::Cut);
     bool inBlock = false;
     std::string selected;
-    std::string piece;
-    while (pieces.Next(piece)) {
-        if (piece == BlockStart) {
+    std::string line;
+    bool lineFeed = false;
+    while (lines.Next(line, &lineFeed)) {
+        // The line as a zero-terminated text with its line feed: a zero byte ends what is seen.
+        if (lineFeed) {
+            line += '\n';
+        }
+        line.resize(std::min(line.find('\0'), line.size()));
+        if (line == BlockStart) {
             inBlock = true;
         }
-        if (piece == BlockEnd) {
+        if (line == BlockEnd) {
             inBlock = false;
         }
         if (inBlock) {
-            ApplyPiece(piece, selected);
+            ApplyLine(line, selected, report);
         }
     }
     if (!selected.empty() && SatelliteDatabase->Open != 0) {
@@ -162,6 +134,7 @@ void ReadSettingsFile(const char* path) {
             CopyName(CurrentSatelliteName, name.c_str());
         }
     }
+    return !lines.Failed() && !lines.MetLongLine();
 }
 
 bool WriteSettingsFile(const char* path) {
@@ -174,7 +147,10 @@ bool WriteSettingsFile(const char* path) {
     AppendFormatted(out, "Lattitude=%.3lf\r\n", SiteSettings.Latitude);
     AppendFormatted(out, "Attitude=%.2lf\r\n", SiteSettings.Altitude);
     AppendFormatted(out, "Timeoffset=%i\r\n", static_cast<int>(SiteSettings.UtcOffset));
-    out += "Database=" + SatelliteDatabase->FileName + "\r\n";
+    out += "Database=";
+    out += FileNameFitsSettingsFile(SatelliteDatabase->FileName) ? SatelliteDatabase->FileName
+                                                                 : "new.sdb";
+    out += "\r\n";
     AppendFormatted(out, "Updatetime=%i\r\n", static_cast<int>(SiteSettings.UpdateInterval));
     AppendFormatted(out, "Minelevation=%.1f\r\n", SiteSettings.MinElevation);
     if (const char* chosen = ChosenSatellite(CurrentSatelliteName)) {
@@ -184,4 +160,13 @@ bool WriteSettingsFile(const char* path) {
     }
     out += "[End_Optionen]\r\n";
     return WriteFileAtomically(path, out);
+}
+
+bool FileNameFitsSettingsFile(std::string_view name) {
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 32) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/data/file_reading.h"
 #include "app/data/program_state.h"
 #include "tests/app/data/temp_folder.h"
 
@@ -135,9 +136,9 @@ TEST_F(SettingsFile, ReaderKeysAndNumbers) {
         {"no range applies",
          block("Longitude=999\nMinelevation=-45\nTimeoffset=-40\n"),
          {999, d.Latitude, d.Altitude, -40, d.UpdateInterval, -45}},
-        {"long line is read in pieces of 49",
+        {"a long line is one line: its tail is no key of its own",
          block("Longitude=1" + std::string(38, '0') + "Lattitude=8\n"),
-         {1e38, 8, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
+         {1e38, d.Latitude, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
         {"a line of 48 characters comes whole",
          block("Longitude=2" + std::string(37, '0') + "\nLattitude=3\n"),
          {2e37, 3, d.Altitude, d.UtcOffset, d.UpdateInterval, d.MinElevation}},
@@ -197,11 +198,43 @@ TEST_F(SettingsFile, MissingDatabaseFileStillSetsTheName) {
     EXPECT_STREQ(CurrentSatelliteName, "");
 }
 
-TEST_F(SettingsFile, LongDatabaseLineIsCutToItsFirstPiece) {
-    const std::string name(60, 'd');
-    Read("[Kulmo_Optionen]\nDatabase=" + name + "Longitude=5\n[End_Optionen]\n");
-    EXPECT_EQ(SatelliteDatabase->FileName, std::string(40, 'd'));
-    EXPECT_EQ(SiteSettings.Longitude, DefaultSiteSettings.Longitude);
+// Database paths of any length are found again at the next start (the file is read whole
+// lines at a time), also where a key follows in the same line.
+TEST_F(SettingsFile, LongDatabaseLinesAreTakenWhole) {
+    struct Case {
+        const char* label;
+        std::size_t length;
+        const char* tail;
+    };
+    const Case cases[] = {
+        {"40 characters", 40, ""},
+        {"60 characters", 60, ""},
+        {"4000 characters", 4000, ""},
+        {"a key in the tail stays part of the name", 60, "Longitude=5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ResetState();
+        std::string name = folder.File("");
+        name += std::string(c.length - std::min(c.length, name.size()), 'd');
+        name += c.tail;
+        Read("[Kulmo_Optionen]\nDatabase=" + name + "\nLattitude=7\n[End_Optionen]\n");
+        EXPECT_EQ(SatelliteDatabase->FileName, name);
+        EXPECT_EQ(SiteSettings.Longitude, DefaultSiteSettings.Longitude);
+        EXPECT_EQ(SiteSettings.Latitude, 7);
+    }
+}
+
+// A line of 16 MiB and more keeps its first 16 MiB; the file then counts as read in part.
+TEST_F(SettingsFile, OverlongLineIsCutAndTheFileCountsAsReadInPart) {
+    std::string huge = "Longitude=4" + std::string(MaxTextLineLength, ' ');
+    Read("[Kulmo_Optionen]\nLattitude=6\n" + huge + "\nAttitude=9\n[End_Optionen]\n", false);
+    EXPECT_EQ(SiteSettings.Longitude, 4);
+    EXPECT_EQ(SiteSettings.Latitude, 6);
+    EXPECT_EQ(SiteSettings.Altitude, 9);
+    EXPECT_FALSE(ReadSettingsFile(ini.c_str()));
+    WriteBytes(ini, "[Kulmo_Optionen]\nLattitude=6\n[End_Optionen]\n");
+    EXPECT_TRUE(ReadSettingsFile(ini.c_str()));
 }
 
 struct SelectedCase {
