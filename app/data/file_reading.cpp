@@ -73,11 +73,13 @@ bool ByteSource::Refill() {
 }
 
 bool TextLineReader::Next(std::string& line, bool* endedByLineFeed) {
+    // Room for the longest line and a carriage return before its line feed.
+    constexpr std::size_t limit = MaxTextLineLength + 1;
     line.clear();
     bool any = false;
     bool lineFeed = false;
-    bool cut = false;
-    while (!failed) {
+    bool overlong = false;
+    while (!Failed()) {
         const std::string_view at = source.Available();
         if (at.empty()) {
             break;
@@ -87,14 +89,10 @@ bool TextLineReader::Next(std::string& line, bool* endedByLineFeed) {
         const std::size_t length =
             found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - at.data())
                              : at.size();
-        const std::size_t room = MaxTextLineLength - line.size();
-        if (length > room) {
-            metLongLine = true;
-            if (policy == LongLines::Fail) {
-                failed = true;
-                break;
-            }
-            cut = true;
+        const std::size_t room = limit - line.size();
+        overlong = overlong || length > room;
+        if (overlong && policy == LongLines::Fail) {
+            break;
         }
         line.append(at.data(), length < room ? length : room);
         source.Skip(found != nullptr ? length + 1 : length);
@@ -103,8 +101,15 @@ bool TextLineReader::Next(std::string& line, bool* endedByLineFeed) {
             break;
         }
     }
-    if (lineFeed && !cut && !line.empty() && line.back() == '\r') {
+    if (lineFeed && !overlong && !line.empty() && line.back() == '\r') {
         line.pop_back();
+    }
+    if (overlong || line.size() > MaxTextLineLength) {
+        metLongLine = true;
+        failed = failed || policy == LongLines::Fail;
+        if (line.size() > MaxTextLineLength) {
+            line.resize(MaxTextLineLength);
+        }
     }
     if (endedByLineFeed != nullptr) {
         *endedByLineFeed = lineFeed;

@@ -1,5 +1,7 @@
 #include "app/shell/kulmo_app.h"
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "app/data/program_state.h"
@@ -32,8 +34,9 @@ UINT ProgramTimerId = 0;
 namespace {
 
 bool DatabaseOpen() { return SatelliteDatabase->Open != 0; }
-// False when the settings file was read only in part: then it is not written over at exit.
-bool settingsFileReadWhole = true;
+// Whether the end of the program may write the settings file: not over one that was read only
+// in part, or not at all because the start-up failed before it.
+bool settingsFileMayBeWritten = true;
 bool Tracking() { return !TrackSchedule.Empty(); }
 
 HWND ClientHandle(TApplication& app) {
@@ -80,14 +83,14 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND(CM_ABOUT, CmAbout), EV_WM_INITMENU, END_RESPONSE_TABLE;
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
-    settingsFileReadWhole = true;
+    settingsFileMayBeWritten = ::access(kSettingsFileName, F_OK) != 0;
     FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     FileData.SetFilter(kDatabaseFilter);
 }
 
 kulmoApp::~kulmoApp() {
     if (RotatorPort != 0) CLOSECOM();
-    if (settingsFileReadWhole) WriteSettingsFile();
+    if (settingsFileMayBeWritten) WriteSettingsFile(kSettingsFileName);
 }
 
 bool kulmoApp::CanClose() {
@@ -149,7 +152,7 @@ void kulmoApp::InitMainWindow() {
 
     // 7. and 8. Site defaults, then the settings file.
     SiteSettings = DefaultSiteSettings;
-    settingsFileReadWhole = ReadSettingsFile("Kulmo.ini", ReportStartupDatabaseLoad);
+    settingsFileMayBeWritten = ReadSettingsFile(kSettingsFileName, ReportStartupDatabaseLoad);
 
     // 9. Help contents, at every start.
     ShowHelp(this, MainHandle(*this), kHelpFileName, HELP_INDEX, 0);

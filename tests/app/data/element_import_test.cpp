@@ -234,6 +234,35 @@ TEST(TwoLineReaderTest, ReadsEveryFieldFromItsColumns) {
     EXPECT_EQ(e.EpochYear, 8);
 }
 
+// Each field is read from its own columns: the point assumed for the eccentricity (column 25)
+// and the blank put at column 63 do not reach into the fields before them.
+TEST(TwoLineReaderTest, FieldsWithoutPointsKeepTheirOwnValue) {
+    struct Case {
+        const char* what;
+        std::size_t column;
+        const char* field;
+        double KeplerElements::*element;
+        double value;
+    };
+    const Case cases[] = {
+        {"right ascension without a point", 17, "     247", &KeplerElements::RightAscension, 247.0},
+        {"right ascension with a point", 17, "247.4627", &KeplerElements::RightAscension, 247.4627},
+        {"mean anomaly without a point", 43, "     325", &KeplerElements::MeanAnomaly, 325.0},
+        {"inclination without a point", 8, "      51", &KeplerElements::Inclination, 51.0},
+        {"argument of perigee without a point", 34, "     130", &KeplerElements::ArgumentOfPerigee,
+         130.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string line2 = issLine2;
+        line2.replace(c.column, 8, c.field);
+        const KeplerElements e = TwoLineElements(issLine1, line2);
+        EXPECT_DOUBLE_EQ(e.*c.element, c.value);
+        EXPECT_DOUBLE_EQ(e.Eccentricity, 0.0006703);
+        EXPECT_DOUBLE_EQ(e.MeanMotion, 15.72125391);
+    }
+}
+
 TEST(TwoLineReaderTest, ShortOrEmptyFieldsGiveZero) {
     const KeplerElements e = TwoLineElements("1 25544U 98067A   08", "2 25544  51.6416 24");
     EXPECT_DOUBLE_EQ(e.Inclination, 51.6416);
@@ -407,6 +436,79 @@ TEST_F(StoreElementSetTest, ImportFromFilesAndFromAMissingFile) {
     EXPECT_FALSE(ImportTwoLineFile(database, missing, Answer(true)).Opened);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(database.Satellites->Next->Next, nullptr);
+}
+
+// A set whose name the .sdb file cannot carry back (one that begins with "[", or the empty
+// name) is skipped and counted: after a save and a load the database holds exactly what it
+// held before and the other sets of the file.
+TEST(ImportedNamesTest, NamesTheDatabaseFileCannotCarryAreSkipped) {
+    const std::string tleLines = issLine1 + "\n" + issLine2 + "\n";
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        ImportResult (*import)(Satellitendatenbank&, const std::string&, const ConfirmReplace&);
+    };
+    const Case cases[] = {
+        {"two-line, name in brackets", "tle.txt", "[BRACKET]\n" + tleLines + "NEW\n" + tleLines,
+         &ImportTwoLineFile},
+        {"two-line, blank name line", "tle.txt", " \t \n" + tleLines + "NEW\n" + tleLines,
+         &ImportTwoLineFile},
+        {"two-line, no name line", "tle.txt", tleLines + "NEW\n" + tleLines, &ImportTwoLineFile},
+        {"AMSAT, name in brackets", "amsat.txt",
+         "Satellite: [BRACKET]\nInclination: 5\n\nSatellite: NEW\nInclination: 6\n",
+         &ImportAmsatFile},
+        {"AMSAT, no name", "amsat.txt",
+         "Satellite:\nInclination: 5\n\nSatellite: NEW\nInclination: 6\n", &ImportAmsatFile},
+    };
+    const std::vector<std::string> expected = {"AO-10", "NEW", "ZZ-1", "ao-7", "\xC4gypten"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        Satellitendatenbank database;
+        // Names on both sides of "[" in byte order, and one location.
+        database.AddGeoSatellite("AO-10", 19.2);
+        database.AddGeoSatellite("ZZ-1", -5);
+        database.AddGeoSatellite("ao-7", 7);
+        database.AddGeoSatellite("\xC4gypten", 26);
+        database.AddLocation("HOME", 12.2, 51.2, 100);
+        int asked = 0;
+        const ImportResult result =
+            c.import(database, WriteFile(folder, c.file, c.bytes), [&asked](const char*) {
+                ++asked;
+                return true;
+            });
+        EXPECT_TRUE(result.Opened);
+        EXPECT_EQ(result.Skipped, 1);
+        EXPECT_EQ(asked, 0);
+
+        database.FileName = folder.File("db.sdb");
+        ASSERT_TRUE(database.Save());
+        Satellitendatenbank loaded;
+        LoadOutcome outcome = LoadOutcome::NotOpened;
+        ASSERT_TRUE(loaded.Load(database.FileName.c_str(), &outcome));
+        EXPECT_EQ(outcome, LoadOutcome::Read);
+        std::vector<std::string> names;
+        for (const SatelliteRecord* r = loaded.Satellites; r != nullptr; r = r->Next) {
+            names.emplace_back(r->Name);
+            EXPECT_EQ(r->Longitude != nullptr, std::string(r->Name) != "NEW") << r->Name;
+        }
+        EXPECT_EQ(names, expected);
+        ASSERT_NE(loaded.Locations, nullptr);
+        EXPECT_STREQ(loaded.Locations->Name, "HOME");
+        EXPECT_EQ(loaded.Locations->Next, nullptr);
+        EXPECT_DOUBLE_EQ(*loaded.FindSatellite("ZZ-1")->Longitude, -5.0);
+    }
+}
+
+TEST(ImportedNamesTest, TheNameRuleOfTheDatabaseFile) {
+    EXPECT_TRUE(NameFitsDatabaseFile("AO-13"));
+    EXPECT_TRUE(NameFitsDatabaseFile(" "));
+    EXPECT_TRUE(NameFitsDatabaseFile("A["));
+    EXPECT_FALSE(NameFitsDatabaseFile(""));
+    EXPECT_FALSE(NameFitsDatabaseFile(nullptr));
+    EXPECT_FALSE(NameFitsDatabaseFile("["));
+    EXPECT_FALSE(NameFitsDatabaseFile("[BRACKET]"));
 }
 
 }  // namespace

@@ -250,20 +250,23 @@ class ReferenceList {
             }
         }
     }
-    bool Has(std::string name) const {
+    // The id of the first record of that name, or -1.
+    int Find(std::string name) const {
         name = name.substr(0, MaxRecordNameLength);
         for (const auto& record : records) {
             if (record.first == name) {
-                return true;
+                return record.second;
             }
         }
-        return false;
+        return -1;
     }
+    bool Has(const std::string& name) const { return Find(name) >= 0; }
     std::vector<std::pair<std::string, int>> records;
 };
 
 // Every mix of adds (duplicates, long names, high bytes), deletes and clears gives exactly the
-// order of the plain rule, also where the database takes its shortcut at the list's end.
+// order of the plain rule, and finds the records it would find, although the database finds
+// its places through an index.
 TEST(Satellitendatenbank, RandomOperationsMatchThePlainInsertionRule) {
     const char* const names[] = {"",
                                  "A",
@@ -309,6 +312,12 @@ TEST(Satellitendatenbank, RandomOperationsMatchThePlainInsertionRule) {
             } else {
                 ASSERT_EQ(database.HasSatellite(name), satellites.Has(name) ? 1 : 0) << name;
                 ASSERT_EQ(database.HasLocation(name), locations.Has(name) ? 1 : 0) << name;
+                const SatelliteRecord* satellite = database.FindSatellite(name);
+                ASSERT_EQ(satellite ? static_cast<int>(*satellite->Longitude) : -1,
+                          satellites.Find(name));
+                const LocationRecord* location = database.FindLocation(name);
+                ASSERT_EQ(location ? static_cast<int>(location->Longitude) : -1,
+                          locations.Find(name));
             }
             std::vector<std::pair<std::string, int>> seen;
             for (const SatelliteRecord* s = database.Satellites; s != nullptr; s = s->Next) {

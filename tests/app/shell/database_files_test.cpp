@@ -1,0 +1,319 @@
+// The program and the files of its user: a database file it cannot read whole, or one it
+// understands only in part, is never written over; long paths are found again; file names that
+// the settings file cannot carry are refused.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/data/file_reading.h"
+#include "app/shell/database_commands.h"
+#include "app/shell/kulmo_app.h"
+#include "platform/winapi/timer.h"
+#include "tests/app/shell/shell_fixture.h"
+
+namespace {
+
+class DatabaseFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureProgramResources();
+        ResetProgramState();
+    }
+    void TearDown() override {
+        app.reset();
+        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+        ProgramTimerId = 0;
+        ClearModalHandlers();
+    }
+    void StartApp() {
+        app = std::make_unique<kulmoApp>();
+        app->InitInstance();
+    }
+    // Closes the program as the user does: the close query (which saves an open database),
+    // then the end of the application (which writes the settings file).
+    void CloseApp() {
+        app->CanClose();
+        app.reset();
+        KillTimer(nullptr, ProgramTimerId);
+        ProgramTimerId = 0;
+        ResetProgramState();
+    }
+    static void NameDatabaseInSettings(const std::string& name) {
+        WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=" + name + "\n[End_Optionen]\n");
+    }
+    // Records every message box: text and caption.
+    struct Box {
+        std::string text;
+        std::string caption;
+    };
+    void ExpectBox(std::vector<Box>& boxes) {
+        ExpectModal([&boxes](ModalAccess& box) {
+            boxes.push_back({box.Text(), box.Caption()});
+            box.Answer(IDOK);
+        });
+    }
+    static std::vector<std::string> Entries() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempWorkingFolder folder;
+    std::unique_ptr<kulmoApp> app;
+};
+
+// A database of many satellites: its file takes several reads.
+std::string WriteManySatellites(const std::string& name) {
+    Satellitendatenbank many;
+    for (int i = 0; i < 10000; ++i) many.AddGeoSatellite(("SAT-" + std::to_string(i)).c_str(), i);
+    many.AddLocation("HOME", 12.2, 51.2, 100.0);
+    many.FileName = name;
+    EXPECT_TRUE(many.Save());
+    return ReadWholeFile(name);
+}
+
+// Fails the second read of the file named many.sdb, as a disk with a bad block would.
+ssize_t FailSecondReadOfMany(int fd, void* buffer, std::size_t size) {
+    static int reads = 0;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink(link, error);
+    if (!error && path.filename() == "many.sdb" && ++reads == 2) {
+        reads = 0;
+        errno = EIO;
+        return -1;
+    }
+    return ::read(fd, buffer, size);
+}
+
+TEST_F(DatabaseFilesTest, ReadErrorAtStartUpLeavesTheDatabaseClosedAndTheFileWhole) {
+    const std::string bytes = WriteManySatellites("many.sdb");
+    NameDatabaseInSettings("many.sdb");
+    std::vector<Box> boxes;
+    ExpectBox(boxes);
+    const ReadFunction previous = SetReadFunction(&FailSecondReadOfMany);
+    StartApp();
+    SetReadFunction(previous);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Database could not be read");
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(SatelliteDatabase->Open, 0);
+    EXPECT_EQ(SatelliteDatabase->Satellites, nullptr);
+    const int runs = ModalRunCount();
+    CloseApp();
+    EXPECT_EQ(ModalRunCount(), runs);
+    EXPECT_EQ(ReadWholeFile("many.sdb"), bytes);
+    // The settings file still names it, so the next start tries again, and then reads it.
+    EXPECT_NE(ReadWholeFile("Kulmo.ini").find("Database=many.sdb\r\n"), std::string::npos);
+    StartApp();
+    EXPECT_EQ(SatelliteDatabase->Open, 1);
+    EXPECT_EQ(SatelliteDatabase->HasSatellite("SAT-9999"), 1);
+}
+
+TEST_F(DatabaseFilesTest, ReadErrorInFileOpenLeavesTheDatabaseClosed) {
+    const std::string bytes = WriteManySatellites("many.sdb");
+    StartApp();
+    ExpectModal([](ModalAccess& dialog) { dialog.ChooseFile("many.sdb"); });
+    std::vector<Box> boxes;
+    ExpectBox(boxes);
+    const ReadFunction previous = SetReadFunction(&FailSecondReadOfMany);
+    app->CmFileOpen();
+    SetReadFunction(previous);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Database could not be read");
+    EXPECT_EQ(SatelliteDatabase->Open, 0);
+    CloseApp();
+    EXPECT_EQ(ReadWholeFile("many.sdb"), bytes);
+}
+
+TEST_F(DatabaseFilesTest, SparseFileFarLargerThanMemoryIsNotLoaded) {
+    WriteWholeFile("huge.sdb", "");
+    std::error_code error;
+    std::filesystem::resize_file("huge.sdb", std::uintmax_t{200} << 30, error);
+    if (error) GTEST_SKIP() << "this file system takes no sparse file of 200 GB";
+    NameDatabaseInSettings("huge.sdb");
+    std::vector<Box> boxes;
+    ExpectBox(boxes);
+    StartApp();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Database could not be read");
+    EXPECT_EQ(SatelliteDatabase->Open, 0);
+    EXPECT_NE(app->GetMainWindow()->GetHandle(), nullptr);
+    CloseApp();
+    EXPECT_EQ(std::filesystem::file_size("huge.sdb"), std::uintmax_t{200} << 30);
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"Kulmo.ini", "help", "huge.sdb", "kulmoeng.hlp"}));
+}
+
+std::string Binary() {
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 97 + 13) & 0xFF);
+    return bytes;
+}
+
+std::string CrOnly(std::string bytes) {
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\n'), bytes.end());
+    return bytes;
+}
+
+const std::string Sample =
+    "[Satellite-Database Version 1.0]\r\n\r\n[Satellites]\r\nAO-10\r\n"
+    "M 10 20 30 40 0.5 2 0 0 0 123.5 26 \r\nASTRA\r\nG 19.200\r\nFO-20\r\nG 5.000\r\n"
+    " \r\n[Locations]\r\nHOME\r\n12.200  51.200  100.000\r\n \r\n[End]\r\n";
+
+struct DamagedCase {
+    const char* what;
+    std::string bytes;
+};
+
+const DamagedCase DamagedCases[] = {
+    {"CR-only line ends", CrOnly(Sample)},
+    {"one stray blank line between pairs",
+     Sample.substr(0, Sample.find("ASTRA")) + "\r\n" + Sample.substr(Sample.find("ASTRA"))},
+    {"random bytes", Binary()},
+    {"a text file",
+     "Satellites I would like to track:\r\nAO-10\r\nAO-13\r\nASTRA\r\n"
+     "\r\nand my station is at home.\r\n"},
+};
+
+// Before the exit save can replace it, a file that was read only in part is copied whole to
+// <name>.damaged, and the user is told once.
+TEST_F(DatabaseFilesTest, DamagedDatabaseIsCopiedBeforeTheExitSave) {
+    for (const DamagedCase& c : DamagedCases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile("db.sdb", c.bytes);
+        NameDatabaseInSettings("db.sdb");
+        std::vector<Box> boxes;
+        ExpectBox(boxes);
+        StartApp();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Error");
+        EXPECT_EQ(boxes[0].text,
+                  "Database db.sdb is damaged.\nA copy of it as it was is kept in db.sdb.damaged");
+        EXPECT_EQ(SatelliteDatabase->Open, 1);
+        const int runs = ModalRunCount();
+        CloseApp();
+        EXPECT_EQ(ModalRunCount(), runs);
+        EXPECT_EQ(ReadWholeFile("db.sdb.damaged"), c.bytes);
+        // The file the exit save wrote loads without a copy and without a message.
+        StartApp();
+        EXPECT_EQ(ModalRunCount(), runs);
+        CloseApp();
+        std::filesystem::remove("db.sdb.damaged");
+        EXPECT_EQ(Entries(),
+                  (std::vector<std::string>{"Kulmo.ini", "db.sdb", "help", "kulmoeng.hlp"}));
+    }
+}
+
+TEST_F(DatabaseFilesTest, DamagedDatabaseOpenedWithFileOpenIsCopiedToAFreeName) {
+    WriteWholeFile("db.sdb.damaged", "an older copy");
+    WriteWholeFile("db.sdb", DamagedCases[1].bytes);
+    StartApp();
+    ExpectModal([](ModalAccess& dialog) { dialog.ChooseFile("db.sdb"); });
+    std::vector<Box> boxes;
+    ExpectBox(boxes);
+    app->CmFileOpen();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("is kept in "), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("db.sdb.damaged.1"), std::string::npos);
+    EXPECT_EQ(SatelliteDatabase->Open, 1);
+    EXPECT_EQ(SatelliteDatabase->HasSatellite("AO-10"), 1);
+    app->CmFileSave();
+    EXPECT_EQ(ReadWholeFile("db.sdb.damaged.1"), DamagedCases[1].bytes);
+    EXPECT_EQ(ReadWholeFile("db.sdb.damaged"), "an older copy");
+}
+
+// The path as File Open stores it, far longer than 40 characters (and within the 80 bytes of
+// the file dialog's name buffer), is found again at the next start.
+TEST_F(DatabaseFilesTest, LongDatabasePathIsFoundAgainAtTheNextStart) {
+    std::filesystem::create_directories("a-long-folder-name");
+    const std::string path =
+        (std::filesystem::current_path() / "a-long-folder-name/my-satellites.sdb").string();
+    ASSERT_GT(path.size(), 60u);
+    ASSERT_LT(path.size(), 80u);
+    WriteSampleDatabase(path);
+    StartApp();
+    ExpectModal([&](ModalAccess& dialog) { dialog.ChooseFile(path); });
+    app->CmFileOpen();
+    EXPECT_EQ(SatelliteDatabase->FileName, path);
+    CloseApp();
+    EXPECT_NE(ReadWholeFile("Kulmo.ini").find("Database=" + path + "\r\n"), std::string::npos);
+
+    StartApp();
+    EXPECT_EQ(SatelliteDatabase->Open, 1);
+    EXPECT_EQ(SatelliteDatabase->FileName, path);
+    EXPECT_EQ(SatelliteDatabase->HasSatellite("ASTRA"), 1);
+    CloseApp();
+    EXPECT_NE(ReadWholeFile("Kulmo.ini").find("Database=" + path + "\r\n"), std::string::npos);
+}
+
+// A file name holding a byte below 32 would break the settings file's lines: File Open and
+// Save As refuse it, and the settings file never holds one.
+TEST_F(DatabaseFilesTest, FileNamesWithControlBytesAreRefused) {
+    WriteSampleDatabase("sats.sdb");
+    const std::string original = ReadWholeFile("sats.sdb");
+    const std::string names[] = {"my\nLongitude=99\n.sdb", "tab\t.sdb", "cr\r.sdb", "\x1f.sdb"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        WriteWholeFile(name, original);
+        NameDatabaseInSettings("sats.sdb");
+        StartApp();
+        std::vector<Box> boxes;
+        // File Open: refused, and then as after Cancel.
+        ExpectModal([&](ModalAccess& dialog) { dialog.ChooseFile(name); });
+        ExpectBox(boxes);
+        app->CmFileOpen();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, RefusedFileNameText);
+        EXPECT_EQ(boxes[0].caption, "Error");
+        EXPECT_EQ(SatelliteDatabase->FileName, "sats.sdb");
+        EXPECT_EQ(SatelliteDatabase->Satellites, nullptr);
+
+        // Save As: refused; name and files stay.
+        SatelliteDatabase->Load("sats.sdb");
+        std::filesystem::remove(name);
+        ExpectModal([&](ModalAccess& dialog) { dialog.ChooseFile(name); });
+        ExpectBox(boxes);
+        app->CmFileSaveAs();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, RefusedFileNameText);
+        EXPECT_EQ(SatelliteDatabase->FileName, "sats.sdb");
+        EXPECT_FALSE(std::filesystem::exists(name));
+
+        // Such a name, however it came in, is not written to the settings file.
+        SatelliteDatabase->FileName = name;
+        SatelliteDatabase->Open = 0;
+        CloseApp();
+        const std::string ini = ReadWholeFile("Kulmo.ini");
+        EXPECT_NE(ini.find("\r\nDatabase=new.sdb\r\nUpdatetime="), std::string::npos) << ini;
+        EXPECT_EQ(ini.find("Longitude=99"), std::string::npos);
+        StartApp();
+        EXPECT_DOUBLE_EQ(SiteSettings.Longitude, 12.2);
+        CloseApp();
+    }
+}
+
+// A settings file read only in part (here a line too long to hold) is not written over.
+TEST_F(DatabaseFilesTest, SettingsFileReadInPartIsNotWrittenOver) {
+    const std::string ini =
+        "[Kulmo_Optionen]\nLongitude=7.5\nComment=" + std::string(MaxTextLineLength, 'x') +
+        "\n[End_Optionen]\n";
+    WriteWholeFile("Kulmo.ini", ini);
+    StartApp();
+    EXPECT_DOUBLE_EQ(SiteSettings.Longitude, 7.5);
+    CloseApp();
+    EXPECT_EQ(ReadWholeFile("Kulmo.ini"), ini);
+    // A later start with a settings file read whole writes it again.
+    WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nLongitude=7.5\n[End_Optionen]\n");
+    StartApp();
+    CloseApp();
+    EXPECT_NE(ReadWholeFile("Kulmo.ini").find("Longitude=7.500\r\n"), std::string::npos);
+}
+
+}  // namespace
