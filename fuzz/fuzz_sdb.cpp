@@ -1,9 +1,11 @@
-// .sdb files: loading any bytes, then walking what was loaded.
+// .sdb files: loading any bytes, walking what was loaded, and then the round trip: what the
+// file put into the database comes back whole from a save and a load.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "app/data/satellite_database.h"
+#include "fuzz/round_trip.h"
 #include "fuzz/temp_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         }
     }
+    CheckDatabaseRoundTrip(database);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "app/data/file_reading.h"
 #include "app/data/program_state.h"
 #include "app/data/satellite_database.h"
+#include "app/data/two_line_reader.h"
 #include "app/shell/settings_file.h"
 #include "tests/app/data/temp_folder.h"
 
@@ -184,6 +185,56 @@ TEST(ReadErrorTest, SettingsFileReadInPartSaysSo) {
     }
     EXPECT_TRUE(ReadSettingsFile(path.c_str()));
     SiteSettings = DefaultSiteSettings;
+}
+
+// ---------------------------------------------------------------- reading in blocks
+
+// A carriage return at the end of one block of the file and its line feed at the start of the
+// next: the file readers see the lines the readers of bytes in memory see. Shift 1 puts the
+// line end across the border, 0 and 2 just before and after it.
+TEST(BlockReadingTest, LineEndAcrossTwoBlocksIsOneLineEnd) {
+    constexpr std::size_t Block = std::size_t{1} << 16;
+    TempFolder folder;
+    for (std::size_t shift = 0; shift < 3; ++shift) {
+        SCOPED_TRACE(shift);
+        // The database's last line end there: a carriage return left in the line would make
+        // "[End]" a line the reader does not know.
+        const std::string rest = Good.substr(Good.find("\r\n"));
+        const std::string sdb = std::string(Block + shift - rest.size(), 'h') + rest;
+        ASSERT_EQ(sdb.rfind('\r'), Block - 2 + shift);
+        const std::string sdbPath = folder.File("block.sdb");
+        WriteBytes(sdbPath, sdb);
+        Satellitendatenbank database;
+        LoadOutcome outcome = LoadOutcome::NotOpened;
+        EXPECT_TRUE(database.Load(sdbPath.c_str(), &outcome));
+        EXPECT_EQ(outcome, LoadOutcome::Read);
+        EXPECT_EQ(Names(database), (std::vector<std::string>{"AO-10", "ASTRA", "@HOME"}));
+
+        // A two-line file in CR LF whose first element line 2 ends there.
+        const std::string line1 =
+            "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+        const std::string line2 =
+            "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+        std::string tle(Block - 2 + shift - (4 + 2 + 2 * 69 + 2), 'x');
+        for (int i = 0; i < 10; ++i) {
+            tle += "\r\nN" + std::to_string(i) + "\r\n" + line1 + "\r\n" + line2;
+        }
+        tle += "\r\n";
+        ASSERT_EQ(tle.find("\r\n1 ") + 2 + 69 + 2 + 69, Block - 2 + shift);
+        const std::string tlePath = folder.File("block.txt");
+        WriteBytes(tlePath, tle);
+        Satellitendatenbank fromFile;
+        ImportTwoLineFile(fromFile, tlePath, [](const char*) { return true; });
+        Satellitendatenbank fromMemory;
+        StoreElementSets(fromMemory, ReadTwoLineSets(tle), [](const char*) { return true; });
+        EXPECT_EQ(Names(fromFile).size(), 10u);
+        fromFile.FileName = folder.File("a.sdb");
+        fromMemory.FileName = folder.File("b.sdb");
+        ASSERT_TRUE(fromFile.Save() && fromMemory.Save());
+        EXPECT_EQ(ReadBytes(fromFile.FileName), ReadBytes(fromMemory.FileName));
+        EXPECT_NE(ReadBytes(fromFile.FileName).find("N0\r\nM 325.0288 247.4627 130.536 "),
+                  std::string::npos);
+    }
 }
 
 // ---------------------------------------------------------------- files larger than memory
