@@ -91,13 +91,13 @@ class Satellitendatenbank {
 
     // Adds the satellites and locations of a .sdb file, read line by line. When the file
     // opens, Open becomes 1; a file that cannot be opened changes nothing and gives false.
-    // When a read fails part-way, or a line is longer than 16 MiB (no database line comes near),
-    // whatever the load had added is taken out again: nothing changes and false is given. outcome,
-    // when given, tells which of these happened, and whether the reading met damage: it ended
-    // without reaching the "[End]" line through the end of the locations, or a satellite's
-    // data line did not begin with "G" or "M" or did not give all its numbers, or a
-    // location's numbers line did not give all three. An empty file holds nothing to lose and
-    // counts as read.
+    // When a read fails part-way, or a line is longer than 16 MiB (no database line comes
+    // near), whatever the load had added is taken out again: nothing changes and false is
+    // given. outcome, when given, tells which of these happened, and whether the reading met
+    // damage: it ended without reaching the "[End]" line through the end of the locations, or
+    // a satellite's data line did not begin with "G" or "M" or did not give all its numbers,
+    // or a location's numbers line did not give all three. An empty file holds nothing to
+    // lose and counts as read.
     bool Load(const char* fileName, LoadOutcome* outcome = nullptr);
 
     std::uint8_t Open;            // 1 once a database was loaded, created or opened

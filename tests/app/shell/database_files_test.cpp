@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QImage>
+#include <QString>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,14 +46,16 @@ class DatabaseFilesTest : public ::testing::Test {
     static void NameDatabaseInSettings(const std::string& name) {
         WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=" + name + "\n[End_Optionen]\n");
     }
-    // Records every message box: text and caption.
+    // Records the next message box: text and caption; saves its picture when named.
     struct Box {
         std::string text;
         std::string caption;
     };
-    void ExpectBox(std::vector<Box>& boxes) {
-        ExpectModal([&boxes](ModalAccess& box) {
+    void ExpectBox(std::vector<Box>& boxes, const char* picture = nullptr) {
+        ExpectModal([&boxes, picture](ModalAccess& box) {
             boxes.push_back({box.Text(), box.Caption()});
+            if (picture != nullptr)
+                box.Picture().save(QString(KULMO_SCREENSHOT_DIR "/") + picture + ".png");
             box.Answer(IDOK);
         });
     }
@@ -96,7 +100,7 @@ TEST_F(DatabaseFilesTest, ReadErrorAtStartUpLeavesTheDatabaseClosedAndTheFileWho
     const std::string bytes = WriteManySatellites("many.sdb");
     NameDatabaseInSettings("many.sdb");
     std::vector<Box> boxes;
-    ExpectBox(boxes);
+    ExpectBox(boxes, "database_read_error");
     const ReadFunction previous = SetReadFunction(&FailSecondReadOfMany);
     StartApp();
     SetReadFunction(previous);
@@ -190,7 +194,7 @@ TEST_F(DatabaseFilesTest, DamagedDatabaseIsCopiedBeforeTheExitSave) {
         WriteWholeFile("db.sdb", c.bytes);
         NameDatabaseInSettings("db.sdb");
         std::vector<Box> boxes;
-        ExpectBox(boxes);
+        ExpectBox(boxes, &c == &DamagedCases[0] ? "database_damaged" : nullptr);
         StartApp();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "Error");
@@ -267,7 +271,7 @@ TEST_F(DatabaseFilesTest, FileNamesWithControlBytesAreRefused) {
         std::vector<Box> boxes;
         // File Open: refused, and then as after Cancel.
         ExpectModal([&](ModalAccess& dialog) { dialog.ChooseFile(name); });
-        ExpectBox(boxes);
+        ExpectBox(boxes, &name == &names[0] ? "file_name_refused" : nullptr);
         app->CmFileOpen();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, RefusedFileNameText);
