@@ -10,6 +10,7 @@
 #include "app/tracking/status_texts.h"
 #include "app/tracking/step_conversion.h"
 #include "app/tracking/track_schedule.h"
+#include "app/tracking/tracking_commands.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/winapi/clock.h"
@@ -27,15 +28,24 @@ void AdvanceTickCounter() {
 // Sends the head point when it is due; answers whether it did.
 bool SendDueHeadPoint() {
     if (TrackSchedule.Empty() || TickCounter % 2 != 0) return false;
-    PcTime now = ReadPcTime();
-    const TrackPoint* head = TrackSchedule.Head();
-    if (!HeadPointDue(head->Hour, head->Minute, head->Second, now.hour, now.minute, now.second,
-                      SiteSettings.UpdateInterval))
-        return false;
-    RotatorSteps steps = DegreesToSteps(head->Azimuth, head->Elevation, ZeroPoint);
-    GOTOPOS(steps.Horizontal, steps.Vertical);
-    TrackSchedule.PopHead();
-    return true;
+    const Moment now = ReadClockMoment();
+    for (const TrackPoint* head = TrackSchedule.Head(); head != nullptr;
+         head = TrackSchedule.Head()) {
+        switch (ActionForHead(head->When(), now, SiteSettings.UpdateInterval)) {
+            case HeadPointAction::Wait:
+                return false;
+            case HeadPointAction::Discard:
+                TrackSchedule.PopHead();
+                break;
+            case HeadPointAction::Send: {
+                RotatorSteps steps = DegreesToSteps(head->Azimuth, head->Elevation, ZeroPoint);
+                GOTOPOS(steps.Horizontal, steps.Vertical);
+                TrackSchedule.PopHead();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void PollRotator() {
@@ -103,10 +113,11 @@ void WriteStatusBar() {
 
 }  // namespace
 
-bool HeadPointDue(int headHour, int headMinute, int headSecond, int hour, int minute, int second,
-                  int updateInterval) {
-    long late = SecondsForward(headHour, headMinute, headSecond, hour, minute, second);
-    return late < static_cast<long>(updateInterval) * 30L || late == 0;
+HeadPointAction ActionForHead(const Moment& head, const Moment& now, int updateInterval) {
+    const long late = SecondsBetween(head, now);
+    if (late < 0) return HeadPointAction::Wait;
+    if (late == 0 || late < static_cast<long>(updateInterval) * 30L) return HeadPointAction::Send;
+    return HeadPointAction::Discard;
 }
 
 void TimerTick() {

@@ -23,8 +23,12 @@ extern "C" void TIMERROUTINE(HWND window, UINT message, std::uint16_t timerId,
 // One tick, as TIMERROUTINE runs it.
 void TimerTick();
 
-// Whether the schedule's head is due at the clock's time of day: at its exact second, or,
-// once that second has passed unseen, while the clock lies less than one update interval
-// after it (counted across midnight).
-bool HeadPointDue(int headHour, int headMinute, int headSecond, int hour, int minute, int second,
-                  int updateInterval);
+#include "app/tracking/moment.h"
+
+// What the timer does with the schedule's head at the clock's moment `now`: wait while its
+// moment lies ahead; send it at its exact second or, once that second has passed unseen,
+// while the clock lies less than one update interval after it; discard it unsent once it lies
+// an interval or more behind (the clock was set forward, or the machine slept), so that the
+// points behind it are not held up for ever.
+enum class HeadPointAction { Wait, Send, Discard };
+HeadPointAction ActionForHead(const Moment& head, const Moment& now, int updateInterval);

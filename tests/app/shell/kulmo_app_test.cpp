@@ -246,7 +246,7 @@ TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
         SCOPED_TRACE(c.what);
         RotatorPort = c.rotator ? 5 : 0;
         TrackSchedule.Clear();
-        if (c.tracking) EnqueueTrackPoint(1, 2, 3, 0, 0);
+        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
         SatelliteDatabase->Clear();
         SatelliteDatabase->Open = c.open ? 1 : 0;
         if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);

@@ -8,13 +8,25 @@
 #include "app/display/window_commands.h"
 #include "app/shell/shell_state.h"
 #include "app/tracking/track_schedule.h"
+#include "app/tracking/tracking_commands.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "tests/app/tracking/fake_azelcom.h"
 #include "tests/app/tracking/fake_clock.h"
+#include "tests/app/tracking/fake_elements.h"
 
 namespace {
+
+// A moment on the day the fixture's clock shows.
+Moment Today(int hour, int minute, int second) {
+    return Moment{2026,
+                  5,
+                  1,
+                  static_cast<int16_t>(hour),
+                  static_cast<int16_t>(minute),
+                  static_cast<int16_t>(second)};
+}
 
 class TimerRoutineTest : public ::testing::Test {
   protected:
@@ -89,7 +101,7 @@ TEST_F(TimerRoutineTest, StatusFieldsOfEachState) {
     EXPECT_EQ(Field(kStatusFieldPosition), "no Database");
 
     std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "AO-10");
-    EnqueueTrackPoint(11, 0, 0, 123.4, 12.2);
+    EnqueueTrackPoint(Today(11, 0, 0), 123.4, 12.2);
     TimerTick();
     EXPECT_EQ(Field(kStatusFieldPosition), "AO-10 A:124 E:13");
 
@@ -102,8 +114,8 @@ TEST_F(TimerRoutineTest, StatusFieldsOfEachState) {
 
 TEST_F(TimerRoutineTest, HeadIsSentOnTheFirstEvenTickAtItsSecond) {
     ZeroPoint = {10, -3};
-    EnqueueTrackPoint(10, 16, 30, 180.0, 45.0);
-    EnqueueTrackPoint(10, 17, 30, 190.0, 46.0);
+    EnqueueTrackPoint(Today(10, 16, 30), 180.0, 45.0);
+    EnqueueTrackPoint(Today(10, 17, 30), 190.0, 46.0);
     TickCounter = 0;
     TickAt(10, 16, 29);  // tick 1
     TickAt(10, 16, 29);  // tick 2, one second early
@@ -124,7 +136,7 @@ TEST_F(TimerRoutineTest, HeadIsSentOnTheFirstEvenTickAtItsSecond) {
 TEST_F(TimerRoutineTest, HeadIsSentWithoutARotatorToo) {
     RotatorPort = 0;
     TheFakeRotor().port = 0;
-    EnqueueTrackPoint(10, 16, 30, 0.0, 0.0);
+    EnqueueTrackPoint(Today(10, 16, 30), 0.0, 0.0);
     TickCounter = 1;
     TickAt(10, 16, 30);
     EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
@@ -139,7 +151,7 @@ TEST_F(TimerRoutineTest, AMissedHeadIsSentWithinOneIntervalOnly) {
     } cases[] = {
         {2, 10, 16, 31, true},   // one second late
         {2, 10, 17, 29, true},   // 59 seconds late
-        {2, 10, 17, 30, false},  // a whole interval late: waits for its time tomorrow
+        {2, 10, 17, 30, false},  // a whole interval late: discarded
         {2, 10, 16, 29, false},  // early
         {9, 10, 20, 59, true},   // 269 seconds late with 4.5-minute intervals
         {2, 9, 0, 0, false},
@@ -149,7 +161,7 @@ TEST_F(TimerRoutineTest, AMissedHeadIsSentWithinOneIntervalOnly) {
         ResetFakeRotor();
         TrackSchedule.Clear();
         SiteSettings.UpdateInterval = static_cast<int16_t>(c.interval);
-        EnqueueTrackPoint(10, 16, 30, 0.0, 0.0);
+        EnqueueTrackPoint(Today(10, 16, 30), 0.0, 0.0);
         TickCounter = 1;
         TickAt(c.hour, c.minute, c.second);
         EXPECT_EQ(TheFakeRotor().Gotos().size(), c.sent ? 1u : 0u);
@@ -158,16 +170,70 @@ TEST_F(TimerRoutineTest, AMissedHeadIsSentWithinOneIntervalOnly) {
     ResetFakeRotor();
     TrackSchedule.Clear();
     SiteSettings.UpdateInterval = 2;
-    EnqueueTrackPoint(23, 59, 50, 0.0, 0.0);
+    EnqueueTrackPoint(Today(23, 59, 50), 0.0, 0.0);
     TickCounter = 1;
-    TickAt(0, 0, 20);
+    clock.Set(2026, 5, 2, 0, 0, 20);
+    TimerTick();
+    EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
+}
+
+// Intervals of 12 hours and more: the first point lies a day or more ahead, at or near the
+// start's time of day, and must wait for its own moment, also across midnight and the year.
+TEST_F(TimerRoutineTest, APointADayAheadWaitsForItsMoment) {
+    const int intervals[] = {1439, 1440, 1441, 1500, 2879, 2880, 2881};
+    const Moment starts[] = {
+        {2026, 5, 1, 4, 40, 33}, {2026, 5, 1, 23, 59, 30}, {2026, 12, 31, 23, 59, 59}};
+    SatelliteDatabase->AddOrbitSatellite("AO-10", 10, 20, 30, 40, 0.5, 2.0, 1e-4, 0, 1e-5, 123.5,
+                                         26);
+    for (int interval : intervals) {
+        for (const Moment& start : starts) {
+            SCOPED_TRACE(testing::Message()
+                         << interval << " from " << start.month << "-" << start.day << " "
+                         << start.hour << ":" << start.minute << ":" << start.second);
+            ResetFakeRotor();
+            ResetFakeOrbit();
+            TheFakeOrbit().orbit = [](const FakeOrbitCall&) {
+                return std::optional<FakeFix>(FakeFix{100.0, 20.0});
+            };
+            TrackSchedule.Clear();
+            SiteSettings.UpdateInterval = static_cast<int16_t>(interval);
+            const auto set = [this](const Moment& m) {
+                clock.Set(m.year, m.month, m.day, m.hour, m.minute, m.second);
+            };
+            set(start);
+            StartTracking([](const char*, const char*) {});
+            ASSERT_FALSE(TrackSchedule.Empty());
+            ResetFakeRotor();
+            for (int tick = 0; tick < 4; ++tick) TimerTick();  // 0.1 s to 0.4 s after Start
+            set(AdvanceMoment(start, interval * 30L - 1));
+            for (int tick = 0; tick < 4; ++tick) TimerTick();
+            EXPECT_TRUE(TheFakeRotor().Gotos().empty());
+            set(AdvanceMoment(start, interval * 30L));
+            for (int tick = 0; tick < 2; ++tick) TimerTick();
+            EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
+        }
+    }
+}
+
+TEST_F(TimerRoutineTest, PointsLeftBehindByAClockSetForwardAreDiscarded) {
+    SiteSettings.UpdateInterval = 2;
+    EnqueueTrackPoint(Today(10, 16, 30), 10.0, 0.0);
+    EnqueueTrackPoint(Today(10, 17, 30), 20.0, 0.0);
+    EnqueueTrackPoint(Today(10, 18, 30), 30.0, 0.0);
+    TickCounter = 1;
+    TickAt(10, 18, 0);  // the first point is a whole interval late, the second 30 s
+    EXPECT_EQ(TheFakeRotor().Gotos(), std::vector<std::string>{"GOTOPOS 136 0"});
+    EXPECT_EQ(TrackSchedule.Count, 1);
+    TickCounter = 1;
+    TickAt(12, 0, 0);  // far behind: the schedule ends, tracking stops
+    EXPECT_TRUE(TrackSchedule.Empty());
     EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
 }
 
 TEST_F(TimerRoutineTest, ASendingTickSkipsTheRotatorSearch) {
     RotatorPort = 0;
     TheFakeRotor().port = 0;
-    EnqueueTrackPoint(10, 16, 30, 0.0, 0.0);
+    EnqueueTrackPoint(Today(10, 16, 30), 0.0, 0.0);
     TickCounter = 49;  // tick 50: even and a search tick
     TickAt(10, 16, 30);
     EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
