@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTest>
 
 #include "app/shell/kulmo_app.h"
 #include "app/shell/startup_window.h"
@@ -79,6 +80,55 @@ TEST_F(ScreenshotsTest, FileMenuWithItsHint) {
     EXPECT_EQ(FrameStatusBar->GetHintText().value_or("(none)"), "Create New Database");
     kulmo_test::SaveScreenshot(frame, "file_menu_main_window");
     kulmo_test::SaveWidgetScreenshot(file, "file_menu_popup");
+    kulmo_test::CloseMenus(frame);
+}
+
+// With no database, Save, Save As and Import are grey; the arrow keys stop on them as on the
+// others, and each shows its hint. Choosing a grey item does nothing.
+TEST_F(ScreenshotsTest, GreyFileItemsAreHighlightedByKeysAndShowTheirHints) {
+    app = std::make_unique<kulmoApp>();
+    app->InitInstance();
+    kulmo_test::RunLoopFor(200);
+    HWND frame = app->GetMainWindow()->GetHandle();
+    QMenu* file = kulmo_test::OpenMenuPopup(frame, 0);
+    ASSERT_NE(file, nullptr);
+    struct Step {
+        const char* item;
+        bool enabled;
+        const char* hint;
+    };
+    const Step steps[] = {
+        {"&New\tAlt+N", true, "Create New Database"},
+        {"&Open\tF3", true, "Open A Database from Disk"},
+        {"&Save\tF2", false, "Save Database to Disk"},
+        {"Save &As\tShft+F2", false, "Save Database to Disk with a new Name"},
+        {"&Import", true, "Import Satellite-Data from a File"},
+        {"&Exit\tAlt+F4", true, "Exit Kulmo "},
+        {"&New\tAlt+N", true, "Create New Database"},  // round again past the end
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.item);
+        QTest::keyClick(file, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        ASSERT_NE(file->activeAction(), nullptr);
+        EXPECT_EQ(file->activeAction()->text().toStdString(), step.item);
+        EXPECT_EQ(file->activeAction()->isEnabled(), step.enabled);
+        EXPECT_EQ(FrameStatusBar->GetHintText().value_or("(none)"), step.hint);
+        if (std::string(step.item) == "&Save\tF2") {
+            kulmo_test::SaveScreenshot(frame, "file_menu_grey_item_main_window");
+            kulmo_test::SaveWidgetScreenshot(file, "file_menu_grey_item_popup");
+        }
+    }
+    // Up and back to Save As, then Enter: the menu stays open on a grey item, nothing runs
+    QTest::keyClick(file, Qt::Key_Up);
+    QTest::keyClick(file, Qt::Key_Up);
+    QTest::keyClick(file, Qt::Key_Up);
+    EXPECT_EQ(FrameStatusBar->GetHintText().value_or("(none)"),
+              "Save Database to Disk with a new Name");
+    const int runsBefore = ModalRunCount();
+    QTest::keyClick(file, Qt::Key_Return);
+    kulmo_test::RunLoopFor(100);
+    EXPECT_EQ(ModalRunCount(), runsBefore);
     kulmo_test::CloseMenus(frame);
 }
 
