@@ -12,6 +12,7 @@
 #include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
 #include "app/tracking/end_switch.h"
+#include "app/tracking/status_texts.h"
 #include "app/tracking/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "app/tracking/tracking_commands.h"
@@ -51,6 +52,13 @@ void AddButton(TControlBar& bar, int command) {
 }
 
 void AddSeparator(TControlBar& bar, int pixels) { bar.Insert(*new TSeparatorGadget(pixels)); }
+
+// A field wide enough for the widest texts the timer writes into it.
+void AddStatusField(TStatusBar& bar, int id, unsigned chars, std::vector<std::string> widest) {
+    auto* field = new TTextGadget(id, TGadget::Recessed, TTextGadget::Center, chars);
+    field->SetWidestTexts(std::move(widest));
+    bar.Insert(*field);
+}
 
 }  // namespace
 
@@ -109,12 +117,9 @@ void kulmoApp::InitMainWindow() {
     frame->Attr.AccelTable = IDA_MAIN;
     SetupSpeedBar(frame);
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0);
-    statusBar->Insert(
-        *new TTextGadget(kStatusFieldPosition, TGadget::Recessed, TTextGadget::Center, 18));
-    statusBar->Insert(
-        *new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
-    statusBar->Insert(
-        *new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
+    AddStatusField(*statusBar, kStatusFieldPosition, 18, WidestPositionTexts());
+    AddStatusField(*statusBar, kStatusFieldTime, 6, WidestTimeTexts());
+    AddStatusField(*statusBar, kStatusFieldPort, 11, WidestPortTexts());
     FrameStatusBar = statusBar;
     frame->Insert(*statusBar, TDecoratedFrame::Bottom);
     SetMainWindow(frame);

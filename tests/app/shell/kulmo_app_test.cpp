@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <vector>
 
 #include "app/display/display_windows.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/main_frame.h"
+#include "app/tracking/status_texts.h"
 #include "app/tracking/timer_routine.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
@@ -176,6 +178,70 @@ TEST_F(KulmoAppTest, ToolBarHoldsItsGadgetsInOrder) {
     EXPECT_EQ(bar->GadgetWithId(112), WindowButtons.Elevation);
     EXPECT_EQ(bar->GadgetWithId(113), WindowButtons.Status);
     EXPECT_EQ(bar->GetHintMode(), TGadgetWindow::EnterHints);
+}
+
+// Columns of the status bar picture, within a field's inner rectangle, that hold text ink.
+struct Ink {
+    int left = -1, right = -1;
+};
+TRect InsideBorder(const TGadget& gadget) {
+    const TRect& b = gadget.GetBounds();
+    return TRect(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1);
+}
+Ink InkColumns(const QImage& image, const TRect& inner) {
+    Ink ink;
+    for (int x = inner.left; x < inner.right; ++x)
+        for (int y = inner.top; y < inner.bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 80) {
+                if (ink.left < 0) ink.left = x;
+                ink.right = x;
+                break;
+            }
+    return ink;
+}
+
+// Each field shows the widest texts it can receive whole: the painted ink spans the text's
+// width and touches neither edge. A text wider than its field loses its end, not its start.
+TEST_F(KulmoAppTest, StatusFieldsShowTheirWidestTextsWhole) {
+    StartApp();
+    Frame()->GetHandle();
+    kulmo_test::RunLoopFor(100);
+    KillTimer(nullptr, ProgramTimerId);  // the texts below stay as set
+    struct Case {
+        int id;
+        std::vector<std::string> texts;
+    };
+    std::vector<std::string> position = WidestPositionTexts();
+    position.push_back("GEOSTATIONARY1 A:183 E:31");
+    const Case cases[] = {
+        {kStatusFieldPosition, position},
+        {kStatusFieldTime, WidestTimeTexts()},
+        {kStatusFieldPort, WidestPortTexts()},
+    };
+    int shot = 0;
+    for (const Case& c : cases) {
+        auto* field = dynamic_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(c.id));
+        ASSERT_NE(field, nullptr);
+        const TRect inner = InsideBorder(*field);
+        for (const std::string& text : c.texts) {
+            SCOPED_TRACE(text);
+            field->SetText(text.c_str());
+            const QImage image(kulmo_test::SaveScreenshot(FrameStatusBar->GetHandle(),
+                                                          QString("status_field_%1").arg(shot++)));
+            ASSERT_FALSE(image.isNull());
+            const Ink ink = InkColumns(image, inner);
+            ASSERT_GE(ink.left, 0);
+            EXPECT_GT(ink.left, inner.left) << "cut at the start";
+            EXPECT_LT(ink.right, inner.right - 1) << "cut at the end";
+            EXPECT_GE(ink.right - ink.left + 3, FrameStatusBar->GetTextWidth(text));
+        }
+    }
+    auto* time = dynamic_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(kStatusFieldTime));
+    time->SetText("12:34:56 and a good deal more than the field can hold");
+    const QImage image(
+        kulmo_test::SaveScreenshot(FrameStatusBar->GetHandle(), "status_field_overlong"));
+    const Ink ink = InkColumns(image, InsideBorder(*time));
+    EXPECT_LE(ink.left, InsideBorder(*time).left + 4) << "the text starts at the field's left";
 }
 
 TEST_F(KulmoAppTest, StatusBarHasThreeFieldsAfterTheMessageField) {

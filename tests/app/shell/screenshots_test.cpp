@@ -8,6 +8,7 @@
 #include "app/shell/kulmo_app.h"
 #include "app/shell/startup_window.h"
 #include "app/tracking/timer_routine.h"
+#include "app/tracking/track_schedule.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/test_support.h"
 #include "platform/winapi/timer.h"
@@ -65,6 +66,20 @@ TEST_F(ScreenshotsTest, MainWindowAfterSomeTicks) {
     EXPECT_EQ(Field(kStatusFieldPort), "Scanner at Com5");
     EXPECT_FALSE(
         kulmo_test::SaveScreenshot(app->GetMainWindow()->GetHandle(), "main_window").isEmpty());
+}
+
+TEST_F(ScreenshotsTest, StatusBarWhileTrackingAFourteenCharacterName) {
+    clock.Set(2026, 5, 1, 9, 5, 3);
+    app = std::make_unique<kulmoApp>();
+    app->InitInstance();
+    std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "GEOSTATIONARY1");
+    EnqueueTrackPoint(Moment{2026, 5, 1, 9, 6, 0}, 182.6, 30.6);
+    for (int i = 0; i < 20 && TickCounter < 4; ++i) kulmo_test::RunLoopFor(50);
+    EXPECT_EQ(Field(kStatusFieldPosition), "GEOSTATIONARY1 A:183 E:31");
+    EXPECT_FALSE(
+        kulmo_test::SaveScreenshot(app->GetMainWindow()->GetHandle(), "main_window_tracking")
+            .isEmpty());
+    TrackSchedule.Clear();
 }
 
 TEST_F(ScreenshotsTest, FileMenuWithItsHint) {
