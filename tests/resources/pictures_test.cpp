@@ -57,6 +57,23 @@ std::vector<PictureCase> AllPictures() {
     return cases;
 }
 
+// The client window draws picture 1 at x 10 and picture 2 at x 250, so picture 1 shows only
+// its left 240 columns: the program's name (yellow lettering) must stand there whole.
+TEST(Pictures, TheNameOnPictureOneStandsWhereItStaysVisible) {
+    const BitmapResource* b = FindBitmap(1);
+    ASSERT_NE(b, nullptr);
+    const QImage image = Load(b->xpm).convertToFormat(QImage::Format_RGB32);
+    int letterPixels = 0, hidden = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 0)) {
+                ++letterPixels;
+                if (x >= 240) ++hidden;
+            }
+    EXPECT_GT(letterPixels, 200);
+    EXPECT_EQ(hidden, 0);
+}
+
 TEST(Pictures, EveryPictureHasItsSizeAndAtMostSixteenStandardColours) {
     const std::vector<PictureCase> cases = AllPictures();
     for (size_t i = 0; i < cases.size(); ++i) {
