@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include "platform/winapi/menu.h"
@@ -25,6 +26,23 @@ class MenuStyle : public QProxyStyle {
                   QStyleHintReturn* data) const override {
         if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+    // A highlighted grey item keeps the highlight bar, with its text in grey.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && (item->state & State_Selected) &&
+            !(item->state & State_Enabled)) {
+            QStyleOptionMenuItem grey(*item);
+            grey.state |= State_Enabled;
+            grey.palette.setColor(QPalette::Highlight,
+                                  item->palette.color(QPalette::Active, QPalette::Highlight));
+            grey.palette.setColor(QPalette::HighlightedText,
+                                  item->palette.color(QPalette::Disabled, QPalette::WindowText));
+            QProxyStyle::drawControl(element, &grey, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

@@ -2,6 +2,7 @@
 // that what they show is there.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
@@ -129,6 +130,11 @@ TEST_F(ScreenshotsTest, GreyFileItemsAreHighlightedByKeysAndShowTheirHints) {
         EXPECT_EQ(file->activeAction()->text().toStdString(), step.item);
         EXPECT_EQ(file->activeAction()->isEnabled(), step.enabled);
         EXPECT_EQ(FrameStatusBar->GetHintText().value_or("(none)"), step.hint);
+        // the highlight bar shows on grey items too
+        const QImage popup = file->grab().toImage();
+        const QRect row = file->actionGeometry(file->activeAction());
+        EXPECT_EQ(QColor(popup.pixel(row.left() + 3, row.center().y())),
+                  file->palette().color(QPalette::Active, QPalette::Highlight));
         if (std::string(step.item) == "&Save\tF2") {
             kulmo_test::SaveScreenshot(frame, "file_menu_grey_item_main_window");
             kulmo_test::SaveWidgetScreenshot(file, "file_menu_grey_item_popup");
