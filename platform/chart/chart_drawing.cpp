@@ -169,17 +169,25 @@ struct TickRadii {
     double inner, outer, label;
 };
 
+// Ticks span inner to outer; labels stand outside the arc and its ticks, where the needle,
+// which ends inside the arc, never reaches.
 TickRadii RadiiOf(const ArcMeter& m, const MeterGeometry& g, double labelHalf) {
     const double len = m.tickLength * 2 * g.radius;
     const double gap = std::max(2.0, 0.04 * g.radius);
+    TickRadii t;
     switch (m.tickPlacement) {
         case kTicksOutside:
-            return {g.radius, g.radius + len, g.radius + len + gap + labelHalf};
+            t.inner = g.radius, t.outer = g.radius + len;
+            break;
         case kTicksAcross:
-            return {g.radius - len / 2, g.radius + len / 2, g.radius + len / 2 + gap + labelHalf};
+            t.inner = g.radius - len / 2, t.outer = g.radius + len / 2;
+            break;
         default:
-            return {g.radius - len, g.radius, g.radius - len - gap - labelHalf};
+            t.inner = g.radius - len, t.outer = g.radius;
+            break;
     }
+    t.label = t.outer + gap + labelHalf;
+    return t;
 }
 
 // Half the diagonal of the largest label, so labels clear the ticks in every direction.

@@ -97,7 +97,7 @@ struct Tick {
     QString label;
 };
 std::vector<Tick> TicksOf(const ArcMeter& meter);
-// Centre of a major tick's label.
+// Centre of a major tick's label: outside the arc and its ticks, beyond the needle's reach.
 QPointF LabelCentre(const ArcMeter& meter, const QRectF& graph, const Tick& tick);
 
 void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& meter, double value);
