@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace qc {
@@ -99,26 +100,11 @@ QFont FontOf(const TextStyle& style) {
 QPen PenOf(const LineStyle& style) {
     QPen pen(ColourOfIndex(style.colour));
     pen.setWidthF(std::max(1, style.width));
-    switch (style.penStyle) {
-        case 1:
-            pen.setStyle(Qt::DashLine);
-            break;
-        case 2:
-            pen.setStyle(Qt::DotLine);
-            break;
-        case 3:
-            pen.setStyle(Qt::DashDotLine);
-            break;
-        case 4:
-            pen.setStyle(Qt::DashDotDotLine);
-            break;
-        case 5:
-            pen.setStyle(Qt::NoPen);
-            break;
-        default:
-            pen.setStyle(Qt::SolidLine);
-            break;
-    }
+    // The kit's pen styles 0 to 5; any other draws solid.
+    constexpr Qt::PenStyle kPenStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+    const bool known = style.penStyle >= 0 && style.penStyle < int(std::size(kPenStyles));
+    pen.setStyle(known ? kPenStyles[style.penStyle] : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }

@@ -3,26 +3,28 @@
 #pragma once
 
 // clang-format off
-inline constexpr int QC_BLACK         = 0;
-inline constexpr int QC_BLUE          = 1;
-inline constexpr int QC_GREEN         = 2;
-inline constexpr int QC_CYAN          = 3;
-inline constexpr int QC_RED           = 4;
-inline constexpr int QC_MAGENTA       = 5;
-inline constexpr int QC_BROWN         = 6;
-inline constexpr int QC_LIGHT_GREY    = 7;
-inline constexpr int QC_GREY          = 8;
-inline constexpr int QC_LIGHT_BLUE    = 9;
-inline constexpr int QC_LIGHT_GREEN   = 10;
-inline constexpr int QC_LIGHT_CYAN    = 11;
-inline constexpr int QC_LIGHT_RED     = 12;
-inline constexpr int QC_LIGHT_MAGENTA = 13;
-inline constexpr int QC_YELLOW        = 14;
-inline constexpr int QC_WHITE         = 15;
-inline constexpr int QC_PALE_BLUE     = 16;
-inline constexpr int QC_PALE_GREEN    = 17;
-inline constexpr int QC_MEDIUM_GREY   = 18;
-inline constexpr int QC_OFF_WHITE     = 19;
+enum QCColourIndex : int {
+    QC_BLACK         = 0,
+    QC_BLUE          = 1,
+    QC_GREEN         = 2,
+    QC_CYAN          = 3,
+    QC_RED           = 4,
+    QC_MAGENTA       = 5,
+    QC_BROWN         = 6,
+    QC_LIGHT_GREY    = 7,
+    QC_GREY          = 8,
+    QC_LIGHT_BLUE    = 9,
+    QC_LIGHT_GREEN   = 10,
+    QC_LIGHT_CYAN    = 11,
+    QC_LIGHT_RED     = 12,
+    QC_LIGHT_MAGENTA = 13,
+    QC_YELLOW        = 14,
+    QC_WHITE         = 15,
+    QC_PALE_BLUE     = 16,
+    QC_PALE_GREEN    = 17,
+    QC_MEDIUM_GREY   = 18,
+    QC_OFF_WHITE     = 19,
+};
 // clang-format on
 
 inline constexpr int QC_PALETTE_SIZE = 20;

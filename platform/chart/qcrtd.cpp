@@ -188,30 +188,29 @@ int WRSETARCMETER(QCGRAPHDESC* graph, int dataSet, int channel, double scaleMin,
     const DataSet* ds = DataSetOf(dataSet);
     if (!IsLiveGraph(graph) || !ds || channel < 0 || channel >= static_cast<int>(ds->values.size()))
         return 0;
-    ArcMeter m;
-    m.scaleMin = scaleMin;
-    m.scaleMax = scaleMax;
-    m.centreX = centreX;
-    m.centreY = centreY;
-    m.size = size;
-    m.startAngle = startAngle;
-    m.endAngle = endAngle;
-    m.needleColour = needleColour;
-    m.bandColour = bandColour;
-    m.bandWidth = bandWidth;
-    m.tickLength = tickLength;
-    m.majorStep = majorStep;
-    m.minorTicks = std::clamp(minorTicks, 0, 50);
-    m.tickPlacement = tickPlacement;
-    m.labelDecimals = std::clamp(labelDecimals, 0, 6);
-    m.showReadout = showReadout != 0;
-    m.readoutDecimals = std::clamp(readoutDecimals, 0, 6);
-    m.showArc = showArc != 0;
-    m.showUnits = showUnits != 0;
-    m.units = ds->units;
-    m.text = CurrentTextStyle();
-    m.line = CurrentLineStyle();
-    return AddObject(graph, std::make_unique<MeterObject>(m, dataSet, channel, initialValue));
+    const ArcMeter meter{.scaleMin = scaleMin,
+                         .scaleMax = scaleMax,
+                         .centreX = centreX,
+                         .centreY = centreY,
+                         .size = size,
+                         .startAngle = startAngle,
+                         .endAngle = endAngle,
+                         .needleColour = needleColour,
+                         .bandColour = bandColour,
+                         .bandWidth = bandWidth,
+                         .tickLength = tickLength,
+                         .majorStep = majorStep,
+                         .minorTicks = std::clamp(minorTicks, 0, 50),
+                         .tickPlacement = tickPlacement,
+                         .labelDecimals = std::clamp(labelDecimals, 0, 6),
+                         .showReadout = showReadout != 0,
+                         .readoutDecimals = std::clamp(readoutDecimals, 0, 6),
+                         .showArc = showArc != 0,
+                         .showUnits = showUnits != 0,
+                         .units = ds->units,
+                         .text = CurrentTextStyle(),
+                         .line = CurrentLineStyle()};
+    return AddObject(graph, std::make_unique<MeterObject>(meter, dataSet, channel, initialValue));
 }
 
 int WRSETLEDCONTROL(QCGRAPHDESC* graph, double x, double y, double size, COLORREF background,
