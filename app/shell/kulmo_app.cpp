@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"

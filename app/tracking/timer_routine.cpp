@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/data/program_state.h"
+#include "app/display/display_window_state.h"
 #include "app/display/display_windows.h"
 #include "app/shell/shell_state.h"
 #include "app/tracking/end_switch.h"

@@ -8,6 +8,7 @@
 
 #include "app/data/program_state.h"
 #include "app/display/window_commands.h"
+#include "app/shell/shell_state.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
 #include "platform/classlib/test_support.h"
@@ -263,15 +264,25 @@ TEST_F(DisplayWindowsTest, LampsFollowTheirBitsLeftToRight) {
     StatusWin* st = OpenStatus();
     ASSERT_NE(st, nullptr);
     ASSERT_NE(StatusLedGraph, nullptr);
-    // Upper row holds bits 7..0 from the left, the lower row bits 15..8.
-    RECT upperLeft, upperRight, lowerLeft;
-    GetWindowRect(qc::LampWindow(StatusLeds[7]), &upperLeft);
-    GetWindowRect(qc::LampWindow(StatusLeds[0]), &upperRight);
-    GetWindowRect(qc::LampWindow(StatusLeds[15]), &lowerLeft);
-    EXPECT_LT(upperLeft.left, upperRight.left);
-    EXPECT_EQ(upperLeft.top, upperRight.top);
-    EXPECT_EQ(upperLeft.left, lowerLeft.left);
-    EXPECT_LT(upperLeft.top, lowerLeft.top);
+    // The upper row holds bits 7..0 from the left, the lower row bits 15..8; lamp k of a row
+    // stands at 0.1 + 0.11 k of the graph's width, the rows at 0.4 and 0.8 of its height, each
+    // lamp a square of 0.04 of the width.
+    RECT graph;
+    GetClientRect(StatusLedGraph->graphWindow, &graph);
+    const double width = graph.right, height = graph.bottom;
+    for (int bit = 0; bit < 16; ++bit) {
+        const int k = 7 - bit % 8;
+        const double x = (0.1 + 0.11 * k) * width, y = (bit < 8 ? 0.4 : 0.8) * height;
+        RECT r;
+        GetWindowRect(qc::LampWindow(StatusLeds[bit]), &r);
+        POINT topLeft{r.left, r.top};
+        ScreenToClient(StatusLedGraph->graphWindow, &topLeft);
+        const double side = r.right - r.left;
+        EXPECT_NEAR(topLeft.x + side / 2, x, 1.0) << "bit " << bit;
+        EXPECT_NEAR(topLeft.y + (r.bottom - r.top) / 2.0, y, 1.0) << "bit " << bit;
+        EXPECT_NEAR(side, 0.04 * width, 1.0) << "bit " << bit;
+        EXPECT_EQ(r.bottom - r.top, side) << "bit " << bit;
+    }
 
     for (std::uint16_t status : {std::uint16_t(0x00A9), std::uint16_t(0x00A9),
                                  std::uint16_t(0x8001), std::uint16_t(0xFFFF), std::uint16_t(0)}) {
