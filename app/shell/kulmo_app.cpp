@@ -102,8 +102,6 @@ bool kulmoApp::CanClose() {
     return answer;
 }
 
-bool kulmoApp::ProcessAppMsg(MSG& msg) { return TApplication::ProcessAppMsg(msg); }
-
 void kulmoApp::InitMainWindow() {
     // 1. Show command.
     nCmdShow = AdjustShowCommand(nCmdShow);
@@ -128,14 +126,13 @@ void kulmoApp::InitMainWindow() {
 
     // 3. The rotator.
     RotatorPort = static_cast<std::int8_t>(SCANNERTEST());
-    int endSwitchWait = 0;
 
     // 4. The one timer, without an owner; never killed.
     ProgramTimerId = SetTimer(nullptr, 0, kTimerPeriodMs, TIMERROUTINE);
 
     // 5. Drive the rotator to its end switches.
     if (RotatorPort != 0) {
-        DriveToEndSwitches(endSwitchWait);
+        DriveToEndSwitches();
         if (!IsEndSwitchStatus(GETMOTORSTATUS())) {
             MessageBox(nullptr, "Endswitches not found !!!", "Error", MB_TASKMODAL | MB_ICONHAND);
             RotatorPort = 0;

@@ -22,7 +22,6 @@ class kulmoApp : public TApplication {
     ~kulmoApp() override;
 
     bool CanClose() override;
-    bool ProcessAppMsg(MSG& msg) override;
     void InitMainWindow() override;
 
     void SetupSpeedBar(TDecoratedFrame* frame);

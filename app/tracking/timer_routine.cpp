@@ -80,8 +80,7 @@ void RefreshDisplays() {
 void SearchRotator() {
     RotatorPort = static_cast<std::int8_t>(SCANNERTEST());
     if (RotatorPort == 0) return;
-    int failedPolls = 0;
-    if (!DriveToEndSwitches(failedPolls)) RotatorPort = 0;
+    if (!DriveToEndSwitches()) RotatorPort = 0;
 }
 
 std::string PositionFieldText() {

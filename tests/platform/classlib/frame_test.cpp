@@ -539,6 +539,19 @@ TEST_F(FrameTest, MinimisedChildShowsItsOwnIconElseItsClassIconElseIconOne) {
     DeleteObject(classIcon);
 }
 
+// The colour in the middle of a window's title-bar icon.
+QColor WindowIconColour(HWND hwnd) {
+    const QImage picture = WidgetOfWindow(hwnd)->windowIcon().pixmap(32, 32).toImage();
+    return picture.isNull() ? QColor()
+                            : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+TEST_F(FrameTest, TheFrameCarriesItsIconAsItsWindowIcon) {
+    EXPECT_EQ(WindowIconColour(frame), QColor(0, 128, 128)) << "icon 1001, set before it existed";
+    app->frame->SetIcon(nullptr, 1);
+    EXPECT_EQ(WindowIconColour(frame), QColor(255, 0, 0)) << "icon 1";
+}
+
 TEST_F(FrameTest, Screenshot) {
     auto* where = static_cast<TTextGadget*>(app->status->GadgetWithId(20002));
     where->SetText("AO-10  /  new.sdb");

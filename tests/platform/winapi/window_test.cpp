@@ -393,6 +393,31 @@ TEST_F(WindowTest, WindowTextGoesThroughTheWindowProcedure) {
     UnregisterClass("OwnTextWindow", nullptr);
 }
 
+// A 16 by 16 picture of one colour, to serve as an icon.
+HICON OneColourIcon(COLORREF colour) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(dc, 16, 16);
+    HGDIOBJ old = SelectObject(dc, picture);
+    HBRUSH brush = CreateSolidBrush(colour);
+    const RECT all{0, 0, 16, 16};
+    FillRect(dc, &all, brush);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+    DeleteDC(dc);
+    return picture;
+}
+
+TEST_F(WindowTest, SetIconGivesATopLevelWindowItsWindowIcon) {
+    HICON icon = OneColourIcon(RGB(0, 0, 255));
+    SendMessage(top, WM_SETICON, 0, reinterpret_cast<LPARAM>(icon));
+    DeleteObject(icon);  // the window keeps the picture, not the object
+    const QIcon shown = WidgetOfWindow(top)->windowIcon();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 0, 255));
+    SendMessage(top, WM_SETICON, 0, 0);
+    EXPECT_TRUE(WidgetOfWindow(top)->windowIcon().isNull()) << "a null icon takes it away";
+}
+
 TEST_F(WindowTest, EraseWithClassBrushFillsTheBackground) {
     WNDCLASS wc;
     wc.lpfnWndProc = DefWindowProc;
