@@ -290,7 +290,7 @@ TEST_F(KulmoAppTest, SettingsKeysOpenTheirDialogs) {
     StartApp();
     HWND frame = Frame()->GetHandle();
     const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_L, "Local Settings"},
-                                                   {Qt::Key_T, "Change Systemtime/-date"}};
+                                                    {Qt::Key_T, "Change Systemtime/-date"}};
     for (auto [key, expected] : keys) {
         SCOPED_TRACE(expected);
         std::string caption;
