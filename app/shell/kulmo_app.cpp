@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/dialogs/local_settings_dialog.h"
+#include "app/dialogs/system_time_dialog.h"
 #include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/help.h"
+#include "app/shell/import_commands.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/settings_file.h"
 #include "app/shell/shell_state.h"
@@ -73,6 +76,12 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND(CM_FILE_OPEN, CmFileOpen), EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
     EV_COMMAND(CM_FILE_SAVE, CmFileSave), EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
     EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs), EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
+    EV_COMMAND(CM_IMPORT_AMSAT, CmImportAmsat), EV_COMMAND_ENABLE(CM_IMPORT_AMSAT, CeImport),
+    EV_COMMAND(CM_IMPORT_TWO_LINE, CmImportTwoLine),
+    EV_COMMAND_ENABLE(CM_IMPORT_TWO_LINE, CeImport), EV_COMMAND(CM_SET_SYSTEMTIME, CmSetSystemtime),
+    EV_COMMAND_ENABLE(CM_SET_SYSTEMTIME, CeSetSystemtime),
+    EV_COMMAND(CM_LOCAL_OPTIONS, CmLocalOptions),
+    EV_COMMAND_ENABLE(CM_LOCAL_OPTIONS, CeLocalOptions),
     EV_COMMAND(CM_TRACKING_START, CmTrackingStart),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
@@ -217,6 +226,16 @@ void kulmoApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
 void kulmoApp::CeFileSave(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
 void kulmoApp::CeFileSaveAs(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
 
+void kulmoApp::CmImportAmsat() {
+    ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::Amsat);
+}
+
+void kulmoApp::CmImportTwoLine() {
+    ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::TwoLine);
+}
+
+void kulmoApp::CeImport(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+
 // Satellite Tracking
 
 void kulmoApp::CmTrackingStart() {
@@ -259,3 +278,18 @@ void kulmoApp::CeWindowCommand(TCommandEnabler& ce) { EnableWindowCommand(ce); }
 // Window menu: check marks in the order Elevation, Azimut, Status, for the shown windows.
 
 void kulmoApp::EvInitMenu(HMENU menu) { SetWindowCheckMarks(menu); }
+
+// Settings
+
+void kulmoApp::CmSetSystemtime() {
+    SystimeDlg dialog(ClientWindow(*this), IDD_SYSTEM_TIME);
+    dialog.Execute();
+}
+
+void kulmoApp::CmLocalOptions() {
+    LokaleDialog dialog(ClientWindow(*this), IDD_LOCAL_SETTINGS);
+    dialog.Execute();
+}
+
+void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(!Tracking()); }

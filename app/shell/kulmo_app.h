@@ -38,11 +38,19 @@ class kulmoApp : public TApplication {
     void CeFileOpen(TCommandEnabler& ce);
     void CeFileSave(TCommandEnabler& ce);
     void CeFileSaveAs(TCommandEnabler& ce);
+    void CmImportAmsat();
+    void CmImportTwoLine();
+    void CeImport(TCommandEnabler& ce);
     // Satellite Tracking
     void CmTrackingStart();
     void CmTrackingStop();
     void CeTrackingStart(TCommandEnabler& ce);
     void CeTrackingStop(TCommandEnabler& ce);
+    // Settings
+    void CmSetSystemtime();
+    void CmLocalOptions();
+    void CeSetSystemtime(TCommandEnabler& ce);
+    void CeLocalOptions(TCommandEnabler& ce);
     // Help
     void CmContents();
     void CmHelpOnHelp();

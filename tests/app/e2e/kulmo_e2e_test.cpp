@@ -3,6 +3,8 @@
 // and closes with Alt+F4.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include "app/data/program_state.h"
@@ -17,7 +19,9 @@
 #include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/elements/elements.h"
+#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
 #include "tests/app/shell/temp_folder.h"
 #include "tests/app/tracking/fake_clock.h"
@@ -156,6 +160,90 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
               "Timeoffset=-1\r\nDatabase=track.sdb\r\nUpdatetime=2\r\nMinelevation=3.0\r\n"
               "SelectedSat=LOW-1\r\n[End_Optionen]\r\n");
     EXPECT_TRUE(std::filesystem::exists("kulmoeng.hlp"));
+}
+
+}  // namespace
+
+namespace {
+
+// A key to the open menu popup, as the user presses it while the menu is open.
+void KeyToMenu(Qt::Key key) {
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, key);
+    QCoreApplication::processEvents();
+}
+
+// Imports a three-line element file through File, Import, Two-Line Elements by keys, saves
+// with F2 and changes the site in Local Options (Ctrl+L): the satellites are in the .sdb, the
+// site is in Kulmo.ini at exit.
+TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
+    TempWorkingFolder folder;
+    // program-wide state as loaded, should another run have come first in this process
+    TickCounter = 0;
+    TrackSchedule.Clear();
+    CurrentSatelliteName[0] = '\0';
+    SatelliteDatabase->Clear();
+    SatelliteDatabase->Open = 0;
+    SatelliteDatabase->FileName = "new.sdb";
+    {
+        Satellitendatenbank sample;
+        sample.AddGeoSatellite("ASTRA", 19.2);
+        sample.AddLocation("BERLIN", 13.4, 52.5, 34.0);
+        sample.FileName = "mine.sdb";
+        ASSERT_TRUE(sample.Save());
+    }
+    WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=mine.sdb\n[End_Optionen]\n");
+    const char* line1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n";
+    const char* line2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+    WriteWholeFile("stations.txt",
+                   std::string("ISS (ZARYA)\n") + line1 + line2 + "TIANHE\n" + line1 + line2);
+
+    FakeClock clock;
+    std::string importCaption, settingsCaption, savedAfterImport;
+    QTimer::singleShot(0, [&] {
+        RunUntil([] { return TickCounter > 3; });
+        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+
+        ExpectModal([&](ModalAccess& dialog) {
+            importCaption = dialog.Caption();
+            dialog.ChooseFile("stations.txt");
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F, Qt::AltModifier);  // File
+        KeyToMenu(Qt::Key_I);                                     // Import
+        KeyToMenu(Qt::Key_Down);                                  // Two-Line Elements
+        KeyToMenu(Qt::Key_Return);
+        kulmo_test::RunLoopFor(50);
+
+        kulmo_test::PressKey(frame, Qt::Key_F2);  // Save
+        kulmo_test::RunLoopFor(50);
+        savedAfterImport = ReadWholeFile("mine.sdb");
+
+        ExpectModal([&](ModalAccess& dialog) {
+            settingsCaption = dialog.Caption();
+            dialog.SelectText(IDC_LOCAL_LOCATIONS, "BERLIN");
+            dialog.SetItemText(IDC_LOCAL_UTC_OFFSET, "2");
+            dialog.SetItemText(IDC_LOCAL_MIN_ELEVATION, "5");
+            dialog.Ok();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_L, Qt::ControlModifier);
+        kulmo_test::RunLoopFor(50);
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(importCaption, "Import Satellite-Data (Two-Line Elements)");
+    EXPECT_NE(savedAfterImport.find("\r\nISS(ZARYA)\r\nM"), std::string::npos) << savedAfterImport;
+    EXPECT_NE(savedAfterImport.find("\r\nTIANHE\r\nM"), std::string::npos);
+    EXPECT_NE(savedAfterImport.find("\r\nASTRA\r\nG"), std::string::npos);
+    EXPECT_EQ(settingsCaption, "Local Settings");
+    EXPECT_EQ(ReadWholeFile("Kulmo.ini"),
+              "[Kulmo_Optionen]\r\nLongitude=13.400\r\nLattitude=52.500\r\nAttitude=34.00\r\n"
+              "Timeoffset=2\r\nDatabase=mine.sdb\r\nUpdatetime=2\r\nMinelevation=5.0\r\n"
+              "SelectedSat=ASTRA\r\n[End_Optionen]\r\n");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "platform/classlib/test_support.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/app/tracking/fake_clock.h"
 
 namespace {
 
@@ -285,8 +287,7 @@ struct EnableCase {
 
 TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
     const std::vector<UINT> always = {24310, 2001, 2002, 2009};
-    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110,   101,   104,  102,
-                                              105,   2106,  111, 43002, 43003, 24325};
+    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110, 101, 104, 102, 105, 24325};
     const EnableCase cases[] = {
         {"idle with everything",
          true,
@@ -320,6 +321,60 @@ TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
         for (UINT id : c.disabled) EXPECT_FALSE(Enabled(id)) << id;
         for (UINT id : always) EXPECT_TRUE(Enabled(id)) << id;
         for (UINT id : withoutHandler) EXPECT_FALSE(Enabled(id)) << id;
+    }
+}
+
+// Settings and clock need only tracking to be inactive; the imports an open database too.
+TEST_F(KulmoAppTest, SettingsAndImportEnablers) {
+    struct Case {
+        const char* what;
+        bool tracking, open;
+        bool settings, imports;
+    } cases[] = {
+        {"idle, open", false, true, true, true},
+        {"idle, never opened", false, false, true, false},
+        {"tracking, open", true, true, false, false},
+        {"tracking, never opened", true, false, false, false},
+    };
+    StartApp();
+    RotatorPort = 0;  // the rotator plays no part
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackSchedule.Clear();
+        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        SatelliteDatabase->Open = c.open ? 1 : 0;
+        EXPECT_EQ(Enabled(CM_SET_SYSTEMTIME), c.settings);
+        EXPECT_EQ(Enabled(CM_LOCAL_OPTIONS), c.settings);
+        EXPECT_EQ(Enabled(CM_IMPORT_AMSAT), c.imports);
+        EXPECT_EQ(Enabled(CM_IMPORT_TWO_LINE), c.imports);
+    }
+}
+
+// Ctrl+L and Ctrl+T open their dialogs on the frame's client window; not while tracking.
+TEST_F(KulmoAppTest, SettingsKeysOpenTheirDialogs) {
+    FakeClock clock;
+    StartApp();
+    HWND frame = Frame()->GetHandle();
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_L, "Local Settings"},
+                                                    {Qt::Key_T, "Change Systemtime/-date"}};
+    for (auto [key, expected] : keys) {
+        SCOPED_TRACE(expected);
+        std::string caption;
+        ExpectModal([&](ModalAccess& dialog) {
+            caption = dialog.Caption();
+            dialog.PressEscape();
+        });
+        kulmo_test::PressKey(frame, key, Qt::ControlModifier);
+        kulmo_test::RunLoopFor(50);
+        EXPECT_EQ(caption, expected);
+        EXPECT_EQ(PendingModalHandlers(), 0);
+
+        EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        const int runs = ModalRunCount();
+        kulmo_test::PressKey(frame, key, Qt::ControlModifier);
+        kulmo_test::RunLoopFor(50);
+        EXPECT_EQ(ModalRunCount(), runs);
+        TrackSchedule.Clear();
     }
 }
 
