@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/dialogs/database_dialog_commands.h"
 #include "app/display/window_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
@@ -68,6 +69,14 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
     EV_COMMAND_ENABLE(CM_TRACKING_STOP, CeTrackingStop),
+    EV_COMMAND(CM_VISIBLE_SATELLITES, CmVisibleSatellites),
+    EV_COMMAND_ENABLE(CM_VISIBLE_SATELLITES, CeVisibleSatellites),
+    EV_COMMAND(CM_CHOOSE_SATELLITE, CmChooseSatellite),
+    EV_COMMAND_ENABLE(CM_CHOOSE_SATELLITE, CeChooseSatellite),
+    EV_COMMAND(CM_SATELLITE_DATA, CmSatelliteData),
+    EV_COMMAND_ENABLE(CM_SATELLITE_DATA, CeSatelliteData),
+    EV_COMMAND(CM_GEOGRAPHICAL_DATA, CmGeographicalData),
+    EV_COMMAND_ENABLE(CM_GEOGRAPHICAL_DATA, CeGeographicalData),
     EV_COMMAND(CM_WINDOW_AZIMUT, CmToggleAzimut),
     EV_COMMAND_ENABLE(CM_WINDOW_AZIMUT, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_ELEVATION, CmToggleElevation),
@@ -256,3 +265,14 @@ void kulmoApp::CeWindowCommand(TCommandEnabler& ce) { EnableWindowCommand(ce); }
 // Window menu: check marks in the order Elevation, Azimut, Status, for the shown windows.
 
 void kulmoApp::EvInitMenu(HMENU menu) { SetWindowCheckMarks(menu); }
+
+// Satellite choice and the database editors, with the client window as parent
+
+void kulmoApp::CmVisibleSatellites() { CmVisibleSatellitesDialog(ClientWindow(*this)); }
+void kulmoApp::CmChooseSatellite() { CmChooseSatelliteDialog(ClientWindow(*this)); }
+void kulmoApp::CmSatelliteData() { CmSatelliteDataDialog(ClientWindow(*this)); }
+void kulmoApp::CmGeographicalData() { CmGeographicalDataDialog(ClientWindow(*this)); }
+void kulmoApp::CeVisibleSatellites(TCommandEnabler& ce) { EnableVisibleSatellites(ce); }
+void kulmoApp::CeChooseSatellite(TCommandEnabler& ce) { EnableChooseSatellite(ce); }
+void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }
+void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }

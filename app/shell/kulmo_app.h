@@ -44,6 +44,15 @@ class kulmoApp : public TApplication {
     void CmTrackingStop();
     void CeTrackingStart(TCommandEnabler& ce);
     void CeTrackingStop(TCommandEnabler& ce);
+    void CmVisibleSatellites();
+    void CmChooseSatellite();
+    void CeVisibleSatellites(TCommandEnabler& ce);
+    void CeChooseSatellite(TCommandEnabler& ce);
+    // Edit
+    void CmSatelliteData();
+    void CmGeographicalData();
+    void CeSatelliteData(TCommandEnabler& ce);
+    void CeGeographicalData(TCommandEnabler& ce);
     // Help
     void CmContents();
     void CmHelpOnHelp();
