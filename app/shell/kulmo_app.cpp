@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/dialogs/database_dialog_commands.h"
 #include "app/dialogs/local_settings_dialog.h"
 #include "app/dialogs/system_time_dialog.h"
 #include "app/display/display_window_state.h"
@@ -86,6 +87,14 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
     EV_COMMAND_ENABLE(CM_TRACKING_STOP, CeTrackingStop),
+    EV_COMMAND(CM_VISIBLE_SATELLITES, CmVisibleSatellites),
+    EV_COMMAND_ENABLE(CM_VISIBLE_SATELLITES, CeVisibleSatellites),
+    EV_COMMAND(CM_CHOOSE_SATELLITE, CmChooseSatellite),
+    EV_COMMAND_ENABLE(CM_CHOOSE_SATELLITE, CeChooseSatellite),
+    EV_COMMAND(CM_SATELLITE_DATA, CmSatelliteData),
+    EV_COMMAND_ENABLE(CM_SATELLITE_DATA, CeSatelliteData),
+    EV_COMMAND(CM_GEOGRAPHICAL_DATA, CmGeographicalData),
+    EV_COMMAND_ENABLE(CM_GEOGRAPHICAL_DATA, CeGeographicalData),
     EV_COMMAND(CM_WINDOW_AZIMUT, CmToggleAzimut),
     EV_COMMAND_ENABLE(CM_WINDOW_AZIMUT, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_ELEVATION, CmToggleElevation),
@@ -293,3 +302,14 @@ void kulmoApp::CmLocalOptions() {
 
 void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
 void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+
+// Satellite choice and the database editors, with the client window as parent
+
+void kulmoApp::CmVisibleSatellites() { CmVisibleSatellitesDialog(ClientWindow(*this)); }
+void kulmoApp::CmChooseSatellite() { CmChooseSatelliteDialog(ClientWindow(*this)); }
+void kulmoApp::CmSatelliteData() { CmSatelliteDataDialog(ClientWindow(*this)); }
+void kulmoApp::CmGeographicalData() { CmGeographicalDataDialog(ClientWindow(*this)); }
+void kulmoApp::CeVisibleSatellites(TCommandEnabler& ce) { EnableVisibleSatellites(ce); }
+void kulmoApp::CeChooseSatellite(TCommandEnabler& ce) { EnableChooseSatellite(ce); }
+void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }
+void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }

@@ -41,11 +41,20 @@ class kulmoApp : public TApplication {
     void CmImportAmsat();
     void CmImportTwoLine();
     void CeImport(TCommandEnabler& ce);
+    // Edit
+    void CmSatelliteData();
+    void CmGeographicalData();
+    void CeSatelliteData(TCommandEnabler& ce);
+    void CeGeographicalData(TCommandEnabler& ce);
     // Satellite Tracking
     void CmTrackingStart();
     void CmTrackingStop();
     void CeTrackingStart(TCommandEnabler& ce);
     void CeTrackingStop(TCommandEnabler& ce);
+    void CmVisibleSatellites();
+    void CmChooseSatellite();
+    void CeVisibleSatellites(TCommandEnabler& ce);
+    void CeChooseSatellite(TCommandEnabler& ce);
     // Settings
     void CmSetSystemtime();
     void CmLocalOptions();

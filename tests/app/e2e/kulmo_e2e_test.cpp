@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/data/program_state.h"
+#include "app/dialogs/visible_satellites_dialog.h"
 #include "app/shell/kulmo_app.h"
 #include "app/shell/shell_state.h"
 #include "app/tracking/moment.h"
@@ -160,6 +161,98 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
               "Timeoffset=-1\r\nDatabase=track.sdb\r\nUpdatetime=2\r\nMinelevation=3.0\r\n"
               "SelectedSat=LOW-1\r\n[End_Optionen]\r\n");
     EXPECT_TRUE(std::filesystem::exists("kulmoeng.hlp"));
+}
+
+// The database editors and the satellite choice by their keys: a satellite and a location added,
+// saved with F2 and found in the .sdb file; the new satellite chosen from the visible list and
+// tracked with F9.
+TEST(KulmoProgramTest, AddsASatelliteAndALocationSavesThemAndTracksTheChosenOne) {
+    TempWorkingFolder folder;
+    {
+        Satellitendatenbank sample;
+        sample.AddGeoSatellite("ASTRA", 19.2);
+        sample.FileName = "edit.sdb";
+        ASSERT_TRUE(sample.Save());
+    }
+    WriteWholeFile("Kulmo.ini",
+                   "[Kulmo_Optionen]\nDatabase=edit.sdb\nSelectedSat=ASTRA\n"
+                   "[End_Optionen]\n");
+    FakeClock clock;
+    TrackSchedule.Clear();  // as loaded, also after another test in this process
+    TickCounter = 0;
+
+    std::string saved, visibleLine, chosenByList, chosenByCombo, message, rotator;
+    QTimer::singleShot(0, [&] {
+        RunUntil([] { return TickCounter > 3; });
+        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+        ExpectModal([](ModalAccess& editor) {
+            editor.Click(IDC_SATEDIT_NEW);
+            editor.SetItemText(IDC_SATEDIT_NAME, "E2E-GEO");
+            editor.SetItemText(IDC_SATEDIT_LONGITUDE, "13");
+            editor.Click(IDC_SATEDIT_OK);
+            editor.Click(IDC_SATEDIT_CLOSE);
+        });
+        kulmo_test::PressKey(frame, Qt::Key_S, Qt::ControlModifier);
+        ExpectModal([](ModalAccess& editor) {
+            editor.Click(IDC_LOCEDIT_NEW);
+            editor.SetItemText(IDC_LOCEDIT_NAME, "E2E-SITE");
+            editor.Click(IDC_LOCEDIT_OK);
+            editor.Click(IDC_LOCEDIT_CLOSE);
+        });
+        kulmo_test::PressKey(frame, Qt::Key_G, Qt::ControlModifier);
+        kulmo_test::PressKey(frame, Qt::Key_F2);
+        saved = ReadWholeFile("edit.sdb");
+
+        ExpectModal([&](ModalAccess& choose) {
+            choose.SelectText(IDC_CHOOSE_LIST, "ASTRA");
+            choose.Ok();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F9, Qt::ControlModifier);
+        chosenByCombo = CurrentSatelliteName;
+        ExpectModal([&](ModalAccess& visible) {
+            for (int i = 0; i < visible.ItemCount(IDC_VISIBLE_LIST); ++i) {
+                const std::string line = visible.ItemTextAt(IDC_VISIBLE_LIST, i);
+                if (NameOfVisibleLine(line) != "E2E-GEO") continue;
+                visibleLine = line;
+                visible.Select(IDC_VISIBLE_LIST, i);
+            }
+            visible.Click(IDC_VISIBLE_CHOOSE);
+            visible.Ok();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F9, Qt::AltModifier);
+        chosenByList = CurrentSatelliteName;
+
+        ExpectModal([&](ModalAccess& box) {
+            message = box.Text();
+            box.Answer(IDOK);
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F9);
+        rotator = RotatorAt();
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(PendingModalHandlers(), 0);
+    EXPECT_NE(saved.find("\r\nE2E-GEO\r\nG 13.000\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Locations]\r\nE2E-SITE\r\n10.000  20.000  100.000\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(chosenByCombo, "ASTRA");
+    const double* look = GEOPOSITION(13.0, 12.2, 51.2);
+    ASSERT_NE(look, nullptr);
+    const double azimuth = look[0], elevation = look[1];
+    EXPECT_EQ(visibleLine, VisibleSatelliteLine("E2E-GEO", azimuth, elevation));
+    EXPECT_EQ(chosenByList, "E2E-GEO");
+    EXPECT_EQ(message, "Scanner at Satellite-Position");
+    const RotatorSteps steps = DegreesToSteps(azimuth, elevation, RotatorSteps{0, 0});
+    EXPECT_EQ(rotator, std::to_string(steps.Horizontal) + " " + std::to_string(steps.Vertical));
+    EXPECT_NE(ReadWholeFile("Kulmo.ini").find("SelectedSat=E2E-GEO\r\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile("edit.sdb").find("E2E-GEO"), std::string::npos);
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ struct EnableCase {
 
 TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
     const std::vector<UINT> always = {24310, 2001, 2002, 2009};
-    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110, 101, 104, 102, 105, 24325};
+    const std::vector<UINT> withoutHandler = {101, 104, 102, 105, 24325};
     const EnableCase cases[] = {
         {"idle with everything",
          true,
@@ -482,8 +482,7 @@ TEST_F(KulmoAppTest, KeysOfCommandsWithoutHandlerDoNothing) {
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Return, Qt::NoModifier},      {Qt::Key_M, Qt::ControlModifier},
         {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
-        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
-        {Qt::Key_S, Qt::ControlModifier},      {Qt::Key_F9, Qt::AltModifier}};
+        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier}};
     for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);
     kulmo_test::RunLoopFor(50);
     EXPECT_EQ(ModalRunCount(), runs);
