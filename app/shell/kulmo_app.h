@@ -44,6 +44,13 @@ class kulmoApp : public TApplication {
     void CmTrackingStop();
     void CeTrackingStart(TCommandEnabler& ce);
     void CeTrackingStop(TCommandEnabler& ce);
+    // Tools
+    void CmManualControl();
+    void CmMoveToPosition();
+    void CmSetZeropoint();
+    void CmMoveZeropoint();
+    void CeRotorDialog(TCommandEnabler& ce);  // Manual Control, Move to Position, Set Zeropoint
+    void CeMoveZeropoint(TCommandEnabler& ce);
     // Help
     void CmContents();
     void CmHelpOnHelp();

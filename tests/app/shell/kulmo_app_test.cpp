@@ -219,8 +219,8 @@ struct EnableCase {
 
 TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
     const std::vector<UINT> always = {24310, 2001, 2002, 2009};
-    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110,   101,   104,  102,
-                                              105,   2106,  111, 43002, 43003, 24325};
+    const std::vector<UINT> withoutHandler = {24324, 24329, 106,   110,  2106,
+                                              111,   43002, 43003, 24325};
     const EnableCase cases[] = {
         {"idle with everything",
          true,
@@ -359,7 +359,6 @@ TEST_F(KulmoAppTest, KeysOfCommandsWithoutHandlerDoNothing) {
     HWND frame = Frame()->GetHandle();
     const int runs = ModalRunCount();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Return, Qt::NoModifier},      {Qt::Key_M, Qt::ControlModifier},
         {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
         {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
         {Qt::Key_S, Qt::ControlModifier},      {Qt::Key_F9, Qt::AltModifier}};
