@@ -17,7 +17,9 @@
 #include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/elements/elements.h"
+#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
 #include "tests/app/shell/temp_folder.h"
 #include "tests/app/tracking/fake_clock.h"
@@ -156,6 +158,43 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
               "Timeoffset=-1\r\nDatabase=track.sdb\r\nUpdatetime=2\r\nMinelevation=3.0\r\n"
               "SelectedSat=LOW-1\r\n[End_Optionen]\r\n");
     EXPECT_TRUE(std::filesystem::exists("kulmoeng.hlp"));
+}
+
+TEST(KulmoProgramTest, MovesToATypedPositionOnCtrlP) {
+    TempWorkingFolder folder;
+    FakeClock clock;
+    // What an earlier test in this process may have left behind.
+    GOTOPOS(0, 0);
+    TrackSchedule.Clear();
+    TickCounter = 0;
+    std::string shown, message, movedTo;
+    QTimer::singleShot(0, [&] {
+        RunUntil([] { return TickCounter > 3; });
+        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+        ExpectModal([&](ModalAccess& dialog) {
+            shown = dialog.ItemText(IDC_GOTO_AZIMUTH) + " " + dialog.ItemText(IDC_GOTO_ELEVATION);
+            dialog.SetItemText(IDC_GOTO_AZIMUTH, "100");
+            dialog.SetItemText(IDC_GOTO_ELEVATION, "20");
+            ExpectModal([&](ModalAccess& box) {
+                message = box.Text();
+                box.Answer(IDOK);
+            });
+            dialog.PressEnter();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_P, Qt::ControlModifier);
+        movedTo = RotatorAt();
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown, "0.0 0.0");
+    EXPECT_EQ(message, "Quadrovel at Position");
+    EXPECT_EQ(movedTo, "680 135");  // 100 * 2550 / 375 and 20 * 675 / 100
 }
 
 }  // namespace
