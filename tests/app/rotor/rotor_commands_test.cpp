@@ -253,4 +253,27 @@ TEST_F(RotorCommandsTest, TimerPollsWhileADialogIsOpen) {
     EXPECT_EQ(azimuth, "0.0");
 }
 
+// A rotator dialog is modal: while it is open, the frame's keys open nothing more.
+TEST_F(RotorCommandsTest, FrameKeysDoNothingWhileADialogIsOpen) {
+    const std::pair<Qt::Key, UINT> opens[] = {{Qt::Key_M, CM_MANUAL_CONTROL},
+                                              {Qt::Key_N, CM_SET_ZEROPOINT},
+                                              {Qt::Key_V, CM_MOVE_ZEROPOINT},
+                                              {Qt::Key_P, CM_MOVE_TO_POSITION}};
+    for (auto [key, command] : opens) {
+        SCOPED_TRACE(CaptionOf(command));
+        int runsInside = -1;
+        ExpectModal([&](ModalAccess& dialog) {
+            const int runs = ModalRunCount();
+            kulmo_test::PressKey(Frame(), Qt::Key_M, Qt::ControlModifier);
+            kulmo_test::PressKey(Frame(), Qt::Key_P, Qt::ControlModifier);
+            kulmo_test::RunLoopFor(20);
+            runsInside = ModalRunCount() - runs;
+            if (dialog.IsOpen()) dialog.PressEscape();
+        });
+        kulmo_test::PressKey(Frame(), key, Qt::ControlModifier);
+        kulmo_test::RunLoopFor(20);
+        EXPECT_EQ(runsInside, 0);
+    }
+}
+
 }  // namespace
