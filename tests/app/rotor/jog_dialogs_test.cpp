@@ -371,8 +371,7 @@ TEST_F(JogDialogTest, Screenshots) {
         std::string saved;
         RunJogDialog(resource, [&](ModalAccess& dialog) {
             Press(dialog, Times(faster, IDC_JOG_FASTER));
-            dialog.PressTab();
-            dialog.PressTab();  // focus on "Up"
+            for (int i = 0; i < 10 && dialog.FocusedId() != IDC_JOG_RIGHT; ++i) dialog.PressTab();
             saved = kulmo_test::SaveScreenshot(dialog.Window(), name).toStdString();
             dialog.PressEscape();
         });

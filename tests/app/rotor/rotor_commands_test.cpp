@@ -10,6 +10,7 @@
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/test_support.h"
 #include "platform/winapi/timer.h"
+#include "platform/winapi/window.h"
 #include "tests/app/rotor/rotor_fixture.h"
 #include "tests/app/tracking/fake_clock.h"
 
@@ -253,26 +254,24 @@ TEST_F(RotorCommandsTest, TimerPollsWhileADialogIsOpen) {
     EXPECT_EQ(azimuth, "0.0");
 }
 
-// A rotator dialog is modal: while it is open, the frame's keys open nothing more.
-TEST_F(RotorCommandsTest, FrameKeysDoNothingWhileADialogIsOpen) {
+// A rotator dialog is modal on the frame: the frame takes no input while it is open, and takes
+// it again once it has ended.
+TEST_F(RotorCommandsTest, FrameIsDisabledWhileADialogIsOpen) {
     const std::pair<Qt::Key, UINT> opens[] = {{Qt::Key_M, CM_MANUAL_CONTROL},
                                               {Qt::Key_N, CM_SET_ZEROPOINT},
                                               {Qt::Key_V, CM_MOVE_ZEROPOINT},
                                               {Qt::Key_P, CM_MOVE_TO_POSITION}};
     for (auto [key, command] : opens) {
         SCOPED_TRACE(CaptionOf(command));
-        int runsInside = -1;
+        bool frameEnabledInside = true;
         ExpectModal([&](ModalAccess& dialog) {
-            const int runs = ModalRunCount();
-            kulmo_test::PressKey(Frame(), Qt::Key_M, Qt::ControlModifier);
-            kulmo_test::PressKey(Frame(), Qt::Key_P, Qt::ControlModifier);
-            kulmo_test::RunLoopFor(20);
-            runsInside = ModalRunCount() - runs;
-            if (dialog.IsOpen()) dialog.PressEscape();
+            frameEnabledInside = IsWindowEnabled(Frame());
+            dialog.PressEscape();
         });
         kulmo_test::PressKey(Frame(), key, Qt::ControlModifier);
         kulmo_test::RunLoopFor(20);
-        EXPECT_EQ(runsInside, 0);
+        EXPECT_FALSE(frameEnabledInside);
+        EXPECT_TRUE(IsWindowEnabled(Frame()));
     }
 }
 
