@@ -8,6 +8,7 @@
 #include "app/dialogs/system_time_dialog.h"
 #include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
+#include "app/rotor/rotor_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/help.h"
@@ -87,6 +88,14 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
     EV_COMMAND_ENABLE(CM_TRACKING_STOP, CeTrackingStop),
+    EV_COMMAND(CM_MANUAL_CONTROL, CmManualControl),
+    EV_COMMAND_ENABLE(CM_MANUAL_CONTROL, CeRotorDialog),
+    EV_COMMAND(CM_MOVE_TO_POSITION, CmMoveToPosition),
+    EV_COMMAND_ENABLE(CM_MOVE_TO_POSITION, CeRotorDialog),
+    EV_COMMAND(CM_SET_ZEROPOINT, CmSetZeropoint),
+    EV_COMMAND_ENABLE(CM_SET_ZEROPOINT, CeRotorDialog),
+    EV_COMMAND(CM_MOVE_ZEROPOINT, CmMoveZeropoint),
+    EV_COMMAND_ENABLE(CM_MOVE_ZEROPOINT, CeMoveZeropoint),
     EV_COMMAND(CM_VISIBLE_SATELLITES, CmVisibleSatellites),
     EV_COMMAND_ENABLE(CM_VISIBLE_SATELLITES, CeVisibleSatellites),
     EV_COMMAND(CM_CHOOSE_SATELLITE, CmChooseSatellite),
@@ -283,6 +292,15 @@ void kulmoApp::CmToggleAzimut() { CmToggleAzimutWindow(ClientWindow(*this)); }
 void kulmoApp::CmToggleElevation() { CmToggleElevationWindow(ClientWindow(*this)); }
 void kulmoApp::CmToggleStatus() { CmToggleStatusWindow(ClientWindow(*this)); }
 void kulmoApp::CeWindowCommand(TCommandEnabler& ce) { EnableWindowCommand(ce); }
+
+// Tools: the rotator dialogs, with the client window as parent.
+
+void kulmoApp::CmManualControl() { RunManualControlDialog(ClientWindow(*this)); }
+void kulmoApp::CmMoveToPosition() { RunMoveToPositionDialog(ClientWindow(*this)); }
+void kulmoApp::CmSetZeropoint() { RunSetZeropointDialog(ClientWindow(*this)); }
+void kulmoApp::CmMoveZeropoint() { RunMoveZeropointDialog(ClientWindow(*this)); }
+void kulmoApp::CeRotorDialog(TCommandEnabler& ce) { EnableRotorDialog(ce); }
+void kulmoApp::CeMoveZeropoint(TCommandEnabler& ce) { EnableMoveZeropoint(ce); }
 
 // Window menu: check marks in the order Elevation, Azimut, Status, for the shown windows.
 

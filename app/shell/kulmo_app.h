@@ -60,6 +60,13 @@ class kulmoApp : public TApplication {
     void CmLocalOptions();
     void CeSetSystemtime(TCommandEnabler& ce);
     void CeLocalOptions(TCommandEnabler& ce);
+    // Tools
+    void CmManualControl();
+    void CmMoveToPosition();
+    void CmSetZeropoint();
+    void CmMoveZeropoint();
+    void CeRotorDialog(TCommandEnabler& ce);  // Manual Control, Move to Position, Set Zeropoint
+    void CeMoveZeropoint(TCommandEnabler& ce);
     // Help
     void CmContents();
     void CmHelpOnHelp();

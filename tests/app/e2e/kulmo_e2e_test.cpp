@@ -339,4 +339,42 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
               "SelectedSat=ASTRA\r\n[End_Optionen]\r\n");
 }
 
+// Move to Position by its accelerator: a typed position, Enter, and the rotator stands there.
+TEST(KulmoProgramTest, MovesToATypedPositionOnCtrlP) {
+    TempWorkingFolder folder;
+    FakeClock clock;
+    // What an earlier test in this process may have left behind.
+    GOTOPOS(0, 0);
+    TrackSchedule.Clear();
+    TickCounter = 0;
+    std::string shown, message, movedTo;
+    QTimer::singleShot(0, [&] {
+        RunUntil([] { return TickCounter > 3; });
+        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+        ExpectModal([&](ModalAccess& dialog) {
+            shown = dialog.ItemText(IDC_GOTO_AZIMUTH) + " " + dialog.ItemText(IDC_GOTO_ELEVATION);
+            dialog.SetItemText(IDC_GOTO_AZIMUTH, "100");
+            dialog.SetItemText(IDC_GOTO_ELEVATION, "20");
+            ExpectModal([&](ModalAccess& box) {
+                message = box.Text();
+                box.Answer(IDOK);
+            });
+            dialog.PressEnter();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_P, Qt::ControlModifier);
+        movedTo = RotatorAt();
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown, "0.0 0.0");
+    EXPECT_EQ(message, "Quadrovel at Position");
+    EXPECT_EQ(movedTo, "680 135");  // 100 * 2550 / 375 and 20 * 675 / 100
+}
+
 }  // namespace

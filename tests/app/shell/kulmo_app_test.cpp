@@ -287,7 +287,7 @@ struct EnableCase {
 
 TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
     const std::vector<UINT> always = {24310, 2001, 2002, 2009};
-    const std::vector<UINT> withoutHandler = {101, 104, 102, 105, 24325};
+    const std::vector<UINT> withoutHandler = {24325};
     const EnableCase cases[] = {
         {"idle with everything",
          true,
@@ -480,7 +480,6 @@ TEST_F(KulmoAppTest, KeysOfCommandsWithoutHandlerDoNothing) {
     HWND frame = Frame()->GetHandle();
     const int runs = ModalRunCount();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Return, Qt::NoModifier},      {Qt::Key_M, Qt::ControlModifier},
         {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
         {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier}};
     for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);

@@ -107,8 +107,11 @@ void GOTOPOS(std::int16_t horizontal, std::int16_t vertical) {
     Log("GOTOPOS " + std::to_string(horizontal) + " " + std::to_string(vertical));
 }
 std::uint8_t GOTOZEROPOS(std::int16_t horizontal, std::int16_t vertical) {
-    GOTOPOS(horizontal, vertical);
-    return 1;
+    FakeRotor& r = TheFakeRotor();
+    r.horizontal = horizontal;
+    r.vertical = vertical;
+    Log("GOTOZEROPOS " + std::to_string(horizontal) + " " + std::to_string(vertical));
+    return r.gotoZeroAnswer;
 }
 void GETZEROPOS(std::int16_t& horizontal, std::int16_t& vertical) {
     horizontal = TheFakeRotor().horizontal;

@@ -14,6 +14,7 @@ struct FakeRotor {
     std::deque<std::int16_t> readAnswers;
     std::int16_t horizontal = 0;
     std::int16_t vertical = 0;
+    std::uint8_t gotoZeroAnswer = 1;  // GOTOZEROPOS's answer; 0 = refused
     int statusPolls = 0;
     int failAtStatusPoll = 0;        // this GETMOTORSTATUS call throws an xmsg (0: none)
     std::vector<std::string> calls;  // every command but the status and position queries
