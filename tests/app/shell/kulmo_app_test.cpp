@@ -7,7 +7,7 @@
 #include "app/display/display_windows.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/main_frame.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/status_bar.h"

@@ -5,8 +5,9 @@
 #include <QMenu>
 
 #include "app/shell/kulmo_app.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/startup_window.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/test_support.h"
 #include "platform/winapi/timer.h"

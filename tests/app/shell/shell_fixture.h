@@ -8,7 +8,7 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/shell_state.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/winapi/modal_test_hook.h"

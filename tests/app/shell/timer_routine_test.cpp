@@ -1,4 +1,4 @@
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "app/data/program_state.h"
 #include "app/display/window_commands.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/status_bar.h"
