@@ -10,8 +10,8 @@
 #include "app/display/window_commands.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/qt_bridge.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/elements/elements.h"
 #include "platform/winapi/timer.h"
 #include "rotorlib/azelcom.h"
-#include "tests/app/shell/temp_folder.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/kulmo_app.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 

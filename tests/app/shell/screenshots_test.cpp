@@ -9,10 +9,10 @@
 #include "app/shell/startup_window.h"
 #include "app/shell/timer_routine.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 

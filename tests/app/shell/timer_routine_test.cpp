@@ -12,25 +12,18 @@
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/winapi/modal_test_hook.h"
-#include "tests/app/tracking/fake_azelcom.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_azelcom.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/program_state_reset.h"
 
 namespace {
 
 class TimerRoutineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetFakeRotor();
-        ClearModalHandlers();
-        TrackSchedule.Clear();
-        SatelliteDatabase->Clear();
+        ResetProgramState();
         SatelliteDatabase->Open = 1;
-        SatelliteDatabase->FileName = "new.sdb";
-        SiteSettings = DefaultSiteSettings;
-        ZeroPoint = {0, 0};
-        LastRotatorPosition = {0, 0};
         RotatorPort = 5;
-        TickCounter = 0;
         std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "AO-10");
         bar = new TStatusBar(nullptr, TGadget::Recessed, 0);
         bar->Insert(
@@ -43,8 +36,7 @@ class TimerRoutineTest : public ::testing::Test {
     void TearDown() override {
         FrameStatusBar = nullptr;
         delete bar;
-        TrackSchedule.Clear();
-        ClearModalHandlers();
+        ResetProgramState();
     }
 
     std::string Field(int id) const {

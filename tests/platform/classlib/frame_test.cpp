@@ -16,7 +16,6 @@
 #include "platform/classlib/dc.h"
 #include "platform/classlib/decorated_frame.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/gdi_objects.h"
@@ -24,6 +23,7 @@
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/resources.h"
 #include "tests/platform/winapi/test_resources.h"
+#include "tests/support/window_helpers.h"
 
 using namespace test_resources;
 
