@@ -1,5 +1,7 @@
 // Bitmaps and icons. The pictures are XPM files drawn by pictures/draw_pictures.py;
 // each tool-bar picture has the number of its command.
+#include "platform/classlib/application.h"
+#include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 
 namespace kulmo_resources {
@@ -31,33 +33,33 @@ namespace {
 #include "resources/pictures/tool_3107_azimut.xpm"
 
 const BitmapResource kBitmaps[] = {
-    {1, bitmap_1},
-    {2, bitmap_2},
+    {IDB_STARTUP, bitmap_1},
+    {IDB_CLIENT, bitmap_2},
     // Tool bar, in the order of its buttons.
-    {24310, tool_24310},
-    {24331, tool_24331},
-    {24332, tool_24332},
-    {24333, tool_24333},
-    {24324, tool_24324},
-    {24329, tool_24329},
-    {1108, tool_1108},
-    {109, tool_109},
-    {110, tool_110},
-    {101, tool_101},
-    {104, tool_104},
-    {102, tool_102},
-    {105, tool_105},
-    {2106, tool_2106},
-    {111, tool_111},
-    {3107, tool_3107},
-    {112, tool_112},
-    {113, tool_113},
-    {2001, tool_2001},
+    {CM_EXIT, tool_24310},
+    {CM_FILE_NEW, tool_24331},
+    {CM_FILE_OPEN, tool_24332},
+    {CM_FILE_SAVE, tool_24333},
+    {CM_SATELLITE_DATA, tool_24324},
+    {CM_GEOGRAPHICAL_DATA, tool_24329},
+    {CM_TRACKING_START, tool_1108},
+    {CM_TRACKING_STOP, tool_109},
+    {CM_CHOOSE_SATELLITE, tool_110},
+    {CM_MANUAL_CONTROL, tool_101},
+    {CM_MOVE_TO_POSITION, tool_104},
+    {CM_SET_ZEROPOINT, tool_102},
+    {CM_MOVE_ZEROPOINT, tool_105},
+    {CM_SET_SYSTEMTIME, tool_2106},
+    {CM_LOCAL_OPTIONS, tool_111},
+    {CM_WINDOW_AZIMUT, tool_3107},
+    {CM_WINDOW_ELEVATION, tool_112},
+    {CM_WINDOW_STATUS, tool_113},
+    {CM_HELP_CONTENTS, tool_2001},
 };
 
 const IconResource kIcons[] = {
-    {1, icon_1, nullptr},
-    {1001, icon_1001, icon_1001_mono},
+    {IDI_STARTUP, icon_1, nullptr},
+    {IDI_KULMO, icon_1001, icon_1001_mono},
 };
 
 }  // namespace
