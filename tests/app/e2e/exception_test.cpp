@@ -27,7 +27,7 @@ TEST(KulmoProgramFailureTest, AnEscapingFailureEndsInTheExceptionBox) {
         flags = box.Flags();
         box.Wait(300);  // timer ticks run inside the box
         statusBarGone = FrameStatusBar == nullptr;
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     char name[] = "kulmo";
     char* argv[] = {name, nullptr};

@@ -7,6 +7,7 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/kulmo_app.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/timer_routine.h"
 #include "app/tracking/moment.h"
@@ -120,7 +121,8 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
         }
         const int16_t ticks = TickCounter;
         RunUntil([ticks] { return TickCounter > ticks + 2; });
-        trackingText = static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(20002))->GetText();
+        trackingText = static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(kStatusFieldPosition))
+                           ->GetText();
         setClock(AdvanceMoment(pass, 60));
         RunUntil([&] { return TrackSchedule.Count < pointsAfterStart; });
         movedAtFirst = RotatorAt();

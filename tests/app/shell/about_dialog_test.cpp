@@ -4,6 +4,7 @@
 
 #include "app/shell/kulmo_app.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/window_helpers.h"
 
@@ -39,9 +40,9 @@ TEST_F(AboutTest, AboutBoxShowsNameVersionAndCopyright) {
     std::string caption, version, legal, special;
     ExpectModal([&](ModalAccess& dialog) {
         caption = dialog.Caption();
-        version = dialog.ItemText(22001);
-        legal = dialog.ItemText(22002);
-        special = dialog.ItemText(22003);
+        version = dialog.ItemText(IDC_ABOUT_VERSION);
+        legal = dialog.ItemText(IDC_ABOUT_COPYRIGHT);
+        special = dialog.ItemText(IDC_ABOUT_SPECIAL_BUILD);
         dialog.Picture().save(QString(KULMO_SCREENSHOT_DIR) + "/about_box.png");
         dialog.Ok();
     });

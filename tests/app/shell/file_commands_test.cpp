@@ -206,19 +206,19 @@ TEST_F(FileCommandsTest, FailedSavesReportAndChangeNothing) {
         text = box.Text();
         caption = box.Caption();
         answers = box.Answers();
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     app->CmFileSave();
     EXPECT_EQ(text, "Database could not be saved");
     EXPECT_EQ(caption, "Error");
-    EXPECT_EQ(answers, std::vector<int>{1});
+    EXPECT_EQ(answers, std::vector<int>{IDOK});
 
     SatelliteDatabase->FileName = "sats.sdb";
     text.clear();
     ExpectModal([](ModalAccess& dialog) { dialog.ChooseFile("missing/y.sdb"); });
     ExpectModal([&](ModalAccess& box) {
         text = box.Text();
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     app->CmFileSaveAs();
     EXPECT_EQ(text, "Database could not be saved");
