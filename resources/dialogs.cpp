@@ -22,10 +22,8 @@ constexpr DialogControlTemplate AutoCheck(const char* text, int id, int x, int y
 // The first radio button of a group carries WS_GROUP.
 constexpr DialogControlTemplate AutoRadio(const char* text, int id, bool firstOfGroup, int x, int y,
                                           int cx, int cy) {
-    return {"BUTTON", text,
-            id,       kChild | BS_AUTORADIOBUTTON | WS_TABSTOP | (firstOfGroup ? WS_GROUP : 0u),
-            x,        y,
-            cx,       cy};
+    const uint32_t group = firstOfGroup ? WS_GROUP : 0u;
+    return {"BUTTON", text, id, kChild | BS_AUTORADIOBUTTON | WS_TABSTOP | group, x, y, cx, cy};
 }
 constexpr DialogControlTemplate Edit(int id, int x, int y, int cx, int cy) {
     return {"EDIT", "", id, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, x, y, cx, cy};
@@ -47,10 +45,8 @@ constexpr DialogControlTemplate Icon(const char* name, int id, int x, int y, int
 }
 constexpr DialogControlTemplate SortedList(int id, int x, int y, int cx, int cy,
                                            uint32_t extra = 0) {
-    return {"LISTBOX", "",
-            id,        kChild | LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | extra,
-            x,         y,
-            cx,        cy};
+    const uint32_t style = kChild | LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
+    return {"LISTBOX", "", id, style | extra, x, y, cx, cy};
 }
 constexpr DialogControlTemplate DropDownList(int id, int x, int y, int cx, int cy, uint32_t extra) {
     return {"COMBOBOX", "", id, kChild | CBS_DROPDOWNLIST | WS_TABSTOP | extra, x, y, cx, cy};

@@ -59,11 +59,16 @@ int AdjustShowCommand(int showCommand) {
                                                                        : SW_SHOWNORMAL;
 }
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(kulmoApp, TApplication)
-EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
-    EV_COMMAND(CM_FILE_OPEN, CmFileOpen), EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
-    EV_COMMAND(CM_FILE_SAVE, CmFileSave), EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
-    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs), EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
+    EV_COMMAND(CM_FILE_NEW, CmFileNew),
+    EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
+    EV_COMMAND(CM_FILE_OPEN, CmFileOpen),
+    EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
+    EV_COMMAND(CM_FILE_SAVE, CmFileSave),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
+    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
     EV_COMMAND(CM_TRACKING_START, CmTrackingStart),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
@@ -73,9 +78,13 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND(CM_WINDOW_ELEVATION, CmToggleElevation),
     EV_COMMAND_ENABLE(CM_WINDOW_ELEVATION, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_STATUS, CmToggleStatus),
-    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand), EV_COMMAND(CM_HELP_CONTENTS, CmContents),
+    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand),
+    EV_COMMAND(CM_HELP_CONTENTS, CmContents),
     EV_COMMAND(CM_HELP_ON_HELP, CmHelpOnHelp),
-    EV_COMMAND(CM_ABOUT, CmAbout), EV_WM_INITMENU, END_RESPONSE_TABLE;
+    EV_COMMAND(CM_ABOUT, CmAbout),
+    EV_WM_INITMENU,
+END_RESPONSE_TABLE;
+// clang-format on
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
     FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
