@@ -10,7 +10,7 @@
 #include "platform/classlib/gadget_window.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/styles.h"
-#include "tests/platform/winapi/leak_check.h"
+#include "tests/support/leak_check.h"
 
 namespace {
 

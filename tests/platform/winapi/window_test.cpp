@@ -15,7 +15,7 @@
 #include "platform/winapi/menu.h"
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/qt_bridge.h"
-#include "tests/platform/winapi/leak_check.h"
+#include "tests/support/leak_check.h"
 
 namespace {
 
