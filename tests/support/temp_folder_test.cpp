@@ -27,9 +27,9 @@ TEST(TempWorkingFolderTest, RemovedWithItsContent) {
         path = folder.Path();
         WriteWholeFile("left.sdb", "x");
         EXPECT_TRUE(std::filesystem::exists(path / "left.sdb"));
-        EXPECT_EQ(path.filename().string().rfind(
-                      kTempFolderPrefix + std::to_string(getpid()) + "-", 0),
-                  0u);
+        EXPECT_EQ(
+            path.filename().string().rfind(kTempFolderPrefix + std::to_string(getpid()) + "-", 0),
+            0u);
     }
     EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -133,11 +133,8 @@ TEST(ReaderBadInputTest, ElementNumbersTooLargeForTheirFields) {
     EXPECT_EQ(TwoLineElements(high1, line2).EpochYear, (255 - 48) * 10 + (1 - 48));
 }
 
-class FileReaderBadInputTest : public testing::Test {
+class FileReaderBadInputTest : public ProgramStateTest {
   protected:
-    void SetUp() override { ResetProgramState(); }
-    void TearDown() override { ResetProgramState(); }
-
     TempFolder folder;
 };
 

@@ -10,13 +10,7 @@
 
 namespace {
 
-class AboutTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-};
+class AboutTest : public ApplicationTest {};
 
 TEST_F(AboutTest, VersionQueriesOfTheProgram) {
     ProjectRCVersion version(GetProgramModule());
@@ -34,9 +28,7 @@ TEST_F(AboutTest, VersionQueriesOfTheProgram) {
 }
 
 TEST_F(AboutTest, AboutBoxShowsNameVersionAndCopyright) {
-    TempWorkingFolder folder;
-    auto app = std::make_unique<kulmoApp>();
-    app->InitInstance();
+    StartApp();
     std::string caption, version, legal, special;
     ExpectModal([&](ModalAccess& dialog) {
         caption = dialog.Caption();
@@ -51,9 +43,6 @@ TEST_F(AboutTest, AboutBoxShowsNameVersionAndCopyright) {
     EXPECT_EQ(version, "Kulmo Version 1.0");
     EXPECT_NE(legal.find("Copyright"), std::string::npos);
     EXPECT_EQ(special, "");
-    app.reset();
-    KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 }
 
 }  // namespace

@@ -8,18 +8,14 @@
 
 namespace {
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public ApplicationTest {
   public:
+    using ApplicationTest::app;  // for the cases' functions
     void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
+        ApplicationTest::SetUp();
         app = std::make_unique<kulmoApp>();
         WriteSampleDatabase("sats.sdb");
         original = ReadWholeFile("sats.sdb");
-    }
-    void TearDown() override {
-        ClearModalHandlers();
-        app.reset();
     }
     void OpenWithSample() {
         SatelliteDatabase->Load("sats.sdb");
@@ -43,8 +39,6 @@ class FileCommandsTest : public ::testing::Test {
         ExpectModal([](ModalAccess& dialog) { dialog.Cancel(); });
     }
 
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
     std::string original;
 };
 

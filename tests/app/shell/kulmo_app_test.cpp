@@ -25,25 +25,8 @@ TEST(AdjustShowCommandTest, OnlyHiddenAndMinimisedWithoutActivationStay) {
     for (auto [given, shown] : cases) EXPECT_EQ(AdjustShowCommand(given), shown) << given;
 }
 
-class KulmoAppTest : public ::testing::Test {
+class KulmoAppTest : public ApplicationTest {
   protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-        ClearModalHandlers();
-        TrackSchedule.Clear();
-    }
-    // The application up to its shown main window, without its message loop.
-    void StartApp() {
-        app = std::make_unique<kulmoApp>();
-        app->InitInstance();
-    }
-    TFrameWindow* Frame() const { return app->GetMainWindow(); }
     bool Enabled(UINT command) const {
         TCommandEnabler ce(command);
         Frame()->RouteCommandEnable(ce);
@@ -54,9 +37,6 @@ class KulmoAppTest : public ::testing::Test {
             if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
         return nullptr;
     }
-
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(KulmoAppTest, StartsWithTheInMemoryRotatorAtItsEndSwitches) {
@@ -146,9 +126,7 @@ TEST_F(KulmoAppTest, MainWindowShowCommand) {
         StartApp();
         TApplication::InitialCmdShow = saved;
         EXPECT_EQ(app->nCmdShow, shown);
-        app.reset();
-        KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
+        StopApp();
     }
 }
 

@@ -16,24 +16,13 @@
 
 namespace {
 
-class ScreenshotsTest : public ::testing::Test {
+class ScreenshotsTest : public ApplicationTest {
   protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-    }
     std::string Field(int id) const {
         return static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(id))->GetText();
     }
 
-    TempWorkingFolder folder;
     FakeClock clock;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(ScreenshotsTest, StartupWindow) {
@@ -56,22 +45,19 @@ TEST_F(ScreenshotsTest, MainWindowAfterSomeTicks) {
     WriteWholeFile("Kulmo.ini",
                    "[Kulmo_Optionen]\nDatabase=sats.sdb\nSelectedSat=AO-10\n"
                    "[End_Optionen]\n");
-    app = std::make_unique<kulmoApp>();
-    app->InitInstance();
+    StartApp();
     // two refreshes after a poll, so the lamps of a shown status window would be lit too
     for (int i = 0; i < 60 && TickCounter < 6; ++i) kulmo_test::RunLoopFor(50);
     EXPECT_EQ(Field(kStatusFieldTime), "09:05:03");
     EXPECT_EQ(Field(kStatusFieldPosition), "AO-10  /  sats.sdb");
     EXPECT_EQ(Field(kStatusFieldPort), "Scanner at Com5");
-    EXPECT_FALSE(
-        kulmo_test::SaveScreenshot(app->GetMainWindow()->GetHandle(), "main_window").isEmpty());
+    EXPECT_FALSE(kulmo_test::SaveScreenshot(Frame()->GetHandle(), "main_window").isEmpty());
 }
 
 TEST_F(ScreenshotsTest, FileMenuWithItsHint) {
-    app = std::make_unique<kulmoApp>();
-    app->InitInstance();
+    StartApp();
     kulmo_test::RunLoopFor(200);
-    HWND frame = app->GetMainWindow()->GetHandle();
+    HWND frame = Frame()->GetHandle();
     QMenu* file = kulmo_test::OpenMenuPopup(frame, 0);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title().toStdString(), "&File");

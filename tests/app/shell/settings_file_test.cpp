@@ -13,11 +13,8 @@
 
 namespace {
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public ProgramStateTest {
   protected:
-    SettingsFile() { ResetProgramState(); }
-    ~SettingsFile() override { ResetProgramState(); }
-
     // Reads settings text given with \n line ends (written to disk with CR LF).
     void Read(const std::string& text, bool crlf = true) {
         std::string bytes;

@@ -1,5 +1,4 @@
-// Shared set-up of the shell's tests: a temporary working folder, the program's resources,
-// the stand-in rotator and a clean program-wide state.
+// Shared set-up of the shell's tests: the application fixture and a sample database.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,14 +12,11 @@
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
+#include "tests/support/application_test.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_elements.h"
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
-
-inline void EnsureProgramResources() {
-    if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());
-}
 
 // Writes a database file holding the elliptical AO-10 and the geosynchronous ASTRA.
 inline void WriteSampleDatabase(const std::string& fileName) {

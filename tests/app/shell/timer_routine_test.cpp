@@ -18,10 +18,10 @@
 
 namespace {
 
-class TimerRoutineTest : public ::testing::Test {
+class TimerRoutineTest : public ProgramStateTest {
   protected:
     void SetUp() override {
-        ResetProgramState();
+        ProgramStateTest::SetUp();
         SatelliteDatabase->Open = 1;
         RotatorPort = 5;
         std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "AO-10");
@@ -36,7 +36,7 @@ class TimerRoutineTest : public ::testing::Test {
     void TearDown() override {
         FrameStatusBar = nullptr;
         delete bar;
-        ResetProgramState();
+        ProgramStateTest::TearDown();
     }
 
     std::string Field(int id) const {

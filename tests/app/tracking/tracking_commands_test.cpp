@@ -20,14 +20,13 @@ struct Shown {
     std::string text, caption;
 };
 
-class TrackingCommandsTest : public ::testing::Test {
+class TrackingCommandsTest : public ProgramStateTest {
   protected:
     void SetUp() override {
-        ResetProgramState();
+        ProgramStateTest::SetUp();
         SatelliteDatabase->Open = 1;
         RotatorPort = 5;
     }
-    void TearDown() override { ResetProgramState(); }
 
     void AddOrbit(const char* name, double meanAnomaly = 10.0) {
         SatelliteDatabase->AddOrbitSatellite(name, meanAnomaly, 20, 30, 40, 0.5, 2.0, 1e-4, 0, 1e-5,
