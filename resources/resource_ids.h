@@ -59,6 +59,10 @@ inline constexpr int IDB_CLIENT = 2;   // drawn over picture 1 in the client win
 inline constexpr int IDI_STARTUP = 1;
 inline constexpr int IDI_KULMO = 1001;
 
+// The help file, a user-defined resource.
+inline constexpr int RT_HELP_FILE = 257;
+inline constexpr int IDR_HELP_FILE = 1;
+
 // Dialogs.
 inline constexpr int IDD_KEPLER = 1;
 inline constexpr int IDD_GOTO = 2;

@@ -17,9 +17,9 @@
 #include "app/shell/settings_file.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/end_switch.h"
 #include "app/tracking/status_texts.h"
-#include "app/tracking/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "app/tracking/tracking_commands.h"
 #include "platform/classlib/button_gadget.h"
@@ -73,21 +73,32 @@ int AdjustShowCommand(int showCommand) {
                                                                        : SW_SHOWNORMAL;
 }
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(kulmoApp, TApplication)
-EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
-    EV_COMMAND(CM_FILE_OPEN, CmFileOpen), EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
-    EV_COMMAND(CM_FILE_SAVE, CmFileSave), EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
-    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs), EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
-    EV_COMMAND(CM_IMPORT_AMSAT, CmImportAmsat), EV_COMMAND_ENABLE(CM_IMPORT_AMSAT, CeImport),
+    EV_COMMAND(CM_FILE_NEW, CmFileNew),
+    EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
+    EV_COMMAND(CM_FILE_OPEN, CmFileOpen),
+    EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
+    EV_COMMAND(CM_FILE_SAVE, CmFileSave),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
+    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
+    EV_COMMAND(CM_IMPORT_AMSAT, CmImportAmsat),
+    EV_COMMAND_ENABLE(CM_IMPORT_AMSAT, CeImport),
     EV_COMMAND(CM_IMPORT_TWO_LINE, CmImportTwoLine),
-    EV_COMMAND_ENABLE(CM_IMPORT_TWO_LINE, CeImport), EV_COMMAND(CM_SET_SYSTEMTIME, CmSetSystemtime),
-    EV_COMMAND_ENABLE(CM_SET_SYSTEMTIME, CeSetSystemtime),
-    EV_COMMAND(CM_LOCAL_OPTIONS, CmLocalOptions),
-    EV_COMMAND_ENABLE(CM_LOCAL_OPTIONS, CeLocalOptions),
+    EV_COMMAND_ENABLE(CM_IMPORT_TWO_LINE, CeImport),
+    EV_COMMAND(CM_SATELLITE_DATA, CmSatelliteData),
+    EV_COMMAND_ENABLE(CM_SATELLITE_DATA, CeSatelliteData),
+    EV_COMMAND(CM_GEOGRAPHICAL_DATA, CmGeographicalData),
+    EV_COMMAND_ENABLE(CM_GEOGRAPHICAL_DATA, CeGeographicalData),
     EV_COMMAND(CM_TRACKING_START, CmTrackingStart),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
     EV_COMMAND_ENABLE(CM_TRACKING_STOP, CeTrackingStop),
+    EV_COMMAND(CM_VISIBLE_SATELLITES, CmVisibleSatellites),
+    EV_COMMAND_ENABLE(CM_VISIBLE_SATELLITES, CeVisibleSatellites),
+    EV_COMMAND(CM_CHOOSE_SATELLITE, CmChooseSatellite),
+    EV_COMMAND_ENABLE(CM_CHOOSE_SATELLITE, CeChooseSatellite),
     EV_COMMAND(CM_MANUAL_CONTROL, CmManualControl),
     EV_COMMAND_ENABLE(CM_MANUAL_CONTROL, CeRotorDialog),
     EV_COMMAND(CM_MOVE_TO_POSITION, CmMoveToPosition),
@@ -96,22 +107,22 @@ EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
     EV_COMMAND_ENABLE(CM_SET_ZEROPOINT, CeRotorDialog),
     EV_COMMAND(CM_MOVE_ZEROPOINT, CmMoveZeropoint),
     EV_COMMAND_ENABLE(CM_MOVE_ZEROPOINT, CeMoveZeropoint),
-    EV_COMMAND(CM_VISIBLE_SATELLITES, CmVisibleSatellites),
-    EV_COMMAND_ENABLE(CM_VISIBLE_SATELLITES, CeVisibleSatellites),
-    EV_COMMAND(CM_CHOOSE_SATELLITE, CmChooseSatellite),
-    EV_COMMAND_ENABLE(CM_CHOOSE_SATELLITE, CeChooseSatellite),
-    EV_COMMAND(CM_SATELLITE_DATA, CmSatelliteData),
-    EV_COMMAND_ENABLE(CM_SATELLITE_DATA, CeSatelliteData),
-    EV_COMMAND(CM_GEOGRAPHICAL_DATA, CmGeographicalData),
-    EV_COMMAND_ENABLE(CM_GEOGRAPHICAL_DATA, CeGeographicalData),
+    EV_COMMAND(CM_SET_SYSTEMTIME, CmSetSystemtime),
+    EV_COMMAND_ENABLE(CM_SET_SYSTEMTIME, CeSetSystemtime),
+    EV_COMMAND(CM_LOCAL_OPTIONS, CmLocalOptions),
+    EV_COMMAND_ENABLE(CM_LOCAL_OPTIONS, CeLocalOptions),
     EV_COMMAND(CM_WINDOW_AZIMUT, CmToggleAzimut),
     EV_COMMAND_ENABLE(CM_WINDOW_AZIMUT, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_ELEVATION, CmToggleElevation),
     EV_COMMAND_ENABLE(CM_WINDOW_ELEVATION, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_STATUS, CmToggleStatus),
-    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand), EV_COMMAND(CM_HELP_CONTENTS, CmContents),
+    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand),
+    EV_COMMAND(CM_HELP_CONTENTS, CmContents),
     EV_COMMAND(CM_HELP_ON_HELP, CmHelpOnHelp),
-    EV_COMMAND(CM_ABOUT, CmAbout), EV_WM_INITMENU, END_RESPONSE_TABLE;
+    EV_COMMAND(CM_ABOUT, CmAbout),
+    EV_WM_INITMENU,
+END_RESPONSE_TABLE;
+// clang-format on
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
     FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;

@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/data/satellite_database.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -35,24 +34,11 @@ void Fill(Satellitendatenbank& database) {
     }
 }
 
-class Folder {
-  public:
-    Folder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "kulmo-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        path = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 void BM_Save(benchmark::State& state) {
-    Folder folder;
+    TempFolder folder;
     Satellitendatenbank database;
     Fill(database);
-    database.FileName = (folder.path / "bench.sdb").string();
+    database.FileName = folder.File("bench.sdb");
     for (auto _ : state) {
         if (!database.Save()) {
             state.SkipWithError("Save failed");
@@ -64,10 +50,10 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
-    Folder folder;
+    TempFolder folder;
     Satellitendatenbank source;
     Fill(source);
-    source.FileName = (folder.path / "bench.sdb").string();
+    source.FileName = folder.File("bench.sdb");
     if (!source.Save()) {
         state.SkipWithError("Save failed");
         return;

@@ -7,7 +7,7 @@
 #include "app/shell/kulmo_app.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
-#include "platform/classlib/test_support.h"
+#include "tests/support/window_helpers.h"
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"

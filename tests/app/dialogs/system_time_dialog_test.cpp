@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/classlib/test_support.h"
+#include "tests/support/window_helpers.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"

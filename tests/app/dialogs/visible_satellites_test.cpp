@@ -5,7 +5,7 @@
 #include "app/dialogs/visible_satellites_dialog.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

@@ -11,8 +11,9 @@
 #include "app/shell/shell_state.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/qt_bridge.h"
+#include "resources/resource_ids.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ class DisplayWindowsTest : public ::testing::Test {
         client->Attr.X = 0, client->Attr.Y = 0, client->Attr.W = 560, client->Attr.H = 420;
         client->Create();
         DisplayWindowState = DisplayWindowStates{};
-        azimutButton = std::make_unique<TButtonGadget>(3107, 3107);
-        elevationButton = std::make_unique<TButtonGadget>(112, 112);
-        statusButton = std::make_unique<TButtonGadget>(113, 113);
+        azimutButton = std::make_unique<TButtonGadget>(CM_WINDOW_AZIMUT, CM_WINDOW_AZIMUT);
+        elevationButton = std::make_unique<TButtonGadget>(CM_WINDOW_ELEVATION, CM_WINDOW_ELEVATION);
+        statusButton = std::make_unique<TButtonGadget>(CM_WINDOW_STATUS, CM_WINDOW_STATUS);
         savedButtons = WindowButtons;
         WindowButtons = {azimutButton.get(), elevationButton.get(), statusButton.get()};
     }
@@ -116,16 +117,16 @@ TEST_F(DisplayWindowsTest, WindowsHaveTheirStylePlaceAndSize) {
 
 TEST_F(DisplayWindowsTest, WindowCommandCreatesHidesAndShowsWithItsButtonAndCheckMark) {
     HMENU menu = CreatePopupMenu();
-    AppendMenu(menu, MF_STRING | MF_CHECKED, 3107, "&Azimut");
-    AppendMenu(menu, MF_STRING, 112, "&Elevation");
-    AppendMenu(menu, MF_STRING | MF_CHECKED, 113, "&Status");
+    AppendMenu(menu, MF_STRING | MF_CHECKED, CM_WINDOW_AZIMUT, "&Azimut");
+    AppendMenu(menu, MF_STRING, CM_WINDOW_ELEVATION, "&Elevation");
+    AppendMenu(menu, MF_STRING | MF_CHECKED, CM_WINDOW_STATUS, "&Status");
     auto checked = [&](UINT id) {
         return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
     };
 
     SetWindowCheckMarks(menu);
-    EXPECT_FALSE(checked(3107)) << "never created: no mark, whatever the menu held";
-    EXPECT_FALSE(checked(113));
+    EXPECT_FALSE(checked(CM_WINDOW_AZIMUT)) << "never created: no mark, whatever the menu held";
+    EXPECT_FALSE(checked(CM_WINDOW_STATUS));
 
     struct Step {
         std::uint8_t state;
@@ -145,16 +146,16 @@ TEST_F(DisplayWindowsTest, WindowCommandCreatesHidesAndShowsWithItsButtonAndChec
         EXPECT_EQ(azimutButton->GetButtonState(), s.button);
         EXPECT_EQ(first->IsWindowVisible(), s.visible);
         SetWindowCheckMarks(menu);
-        EXPECT_EQ(checked(3107), s.visible);
-        EXPECT_FALSE(checked(112));
+        EXPECT_EQ(checked(CM_WINDOW_AZIMUT), s.visible);
+        EXPECT_FALSE(checked(CM_WINDOW_ELEVATION));
     }
     CmToggleStatusWindow(client);
     CmToggleElevationWindow(client);
     CmToggleElevationWindow(client);
     SetWindowCheckMarks(menu);
-    EXPECT_FALSE(checked(3107));
-    EXPECT_FALSE(checked(112)) << "hidden";
-    EXPECT_TRUE(checked(113));
+    EXPECT_FALSE(checked(CM_WINDOW_AZIMUT));
+    EXPECT_FALSE(checked(CM_WINDOW_ELEVATION)) << "hidden";
+    EXPECT_TRUE(checked(CM_WINDOW_STATUS));
     EXPECT_EQ(elevationButton->GetButtonState(), TButtonGadget::Up);
     EXPECT_EQ(statusButton->GetButtonState(), TButtonGadget::Down);
     DestroyMenu(menu);
@@ -178,7 +179,7 @@ TEST(WindowCommandEnabler, EnabledExactlyWithARotator) {
     const std::int8_t saved = RotatorPort;
     for (std::int8_t port : {std::int8_t(0), std::int8_t(2)}) {
         RotatorPort = port;
-        TCommandEnabler ce(3107);
+        TCommandEnabler ce(CM_WINDOW_AZIMUT);
         EnableWindowCommand(ce);
         EXPECT_TRUE(ce.WasHandled());
         EXPECT_EQ(ce.GetEnabled(), port != 0);

@@ -10,22 +10,23 @@
 #include "app/data/program_state.h"
 #include "app/dialogs/visible_satellites_dialog.h"
 #include "app/shell/kulmo_app.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/moment.h"
 #include "app/tracking/step_conversion.h"
-#include "app/tracking/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/elements/elements.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
-#include "tests/app/shell/temp_folder.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
         }
         const int16_t ticks = TickCounter;
         RunUntil([ticks] { return TickCounter > ticks + 2; });
-        trackingText = static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(20002))->GetText();
+        trackingText = static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(kStatusFieldPosition))
+                           ->GetText();
         setClock(AdvanceMoment(pass, 60));
         RunUntil([&] { return TrackSchedule.Count < pointsAfterStart; });
         movedAtFirst = RotatorAt();

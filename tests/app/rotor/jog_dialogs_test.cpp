@@ -5,7 +5,7 @@
 
 #include "app/rotor/jog_rules.h"
 #include "app/rotor/rotor_commands.h"
-#include "platform/classlib/test_support.h"
+#include "tests/support/window_helpers.h"
 #include "tests/app/rotor/rotor_fixture.h"
 
 namespace {

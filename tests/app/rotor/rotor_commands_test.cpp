@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/kulmo_app.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
-#include "platform/classlib/test_support.h"
+#include "tests/support/window_helpers.h"
 #include "platform/winapi/timer.h"
 #include "platform/winapi/window.h"
 #include "tests/app/rotor/rotor_fixture.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/shell/kulmo_app.h"
-#include "platform/classlib/test_support.h"
+#include "tests/support/window_helpers.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"

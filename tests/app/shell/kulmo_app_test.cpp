@@ -8,17 +8,17 @@
 #include "app/display/display_windows.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/status_texts.h"
-#include "app/tracking/timer_routine.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "tests/app/shell/shell_fixture.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -28,25 +28,8 @@ TEST(AdjustShowCommandTest, OnlyHiddenAndMinimisedWithoutActivationStay) {
     for (auto [given, shown] : cases) EXPECT_EQ(AdjustShowCommand(given), shown) << given;
 }
 
-class KulmoAppTest : public ::testing::Test {
+class KulmoAppTest : public ApplicationTest {
   protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-        ClearModalHandlers();
-        TrackSchedule.Clear();
-    }
-    // The application up to its shown main window, without its message loop.
-    void StartApp() {
-        app = std::make_unique<kulmoApp>();
-        app->InitInstance();
-    }
-    TFrameWindow* Frame() const { return app->GetMainWindow(); }
     bool Enabled(UINT command) const {
         TCommandEnabler ce(command);
         Frame()->RouteCommandEnable(ce);
@@ -57,9 +40,6 @@ class KulmoAppTest : public ::testing::Test {
             if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
         return nullptr;
     }
-
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(KulmoAppTest, StartsWithTheInMemoryRotatorAtItsEndSwitches) {
@@ -89,7 +69,7 @@ TEST_F(KulmoAppTest, RotatorWithoutEndSwitchesIsReportedAndDropped) {
             caption = box.Caption();
             flags = box.Flags();
             portWhileOpen = RotatorPort;
-            box.Answer(1);
+            box.Answer(IDOK);
         });
         StartApp();
         EXPECT_EQ(text, "Endswitches not found !!!");
@@ -98,7 +78,7 @@ TEST_F(KulmoAppTest, RotatorWithoutEndSwitchesIsReportedAndDropped) {
         EXPECT_EQ(portWhileOpen, 5);
         EXPECT_EQ(RotatorPort, 0);
         EXPECT_EQ(TheFakeRotor().statusPolls, 1200 + 1 + 1);  // wait, check, start-up read
-        EXPECT_FALSE(Enabled(1108));
+        EXPECT_FALSE(Enabled(CM_TRACKING_START));
         app.reset();
         EXPECT_EQ(TheFakeRotor().Count("CLOSECOM"), 0);
         KillTimer(nullptr, ProgramTimerId);
@@ -126,7 +106,7 @@ TEST_F(KulmoAppTest, EndSwitchBoxComesAfterTheTimerAndBeforeTheSettings) {
         box.Wait(250);  // ticks run inside the box, on a status bar without a window
         ticksInBox = TickCounter;
         pollsAfterBox = TheFakeRotor().statusPolls;  // the ticks poll: the port is still set
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     StartApp();
     EXPECT_GT(ticksInBox, 0);
@@ -149,9 +129,7 @@ TEST_F(KulmoAppTest, MainWindowShowCommand) {
         StartApp();
         TApplication::InitialCmdShow = saved;
         EXPECT_EQ(app->nCmdShow, shown);
-        app.reset();
-        KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
+        StopApp();
     }
 }
 
@@ -160,9 +138,17 @@ TEST_F(KulmoAppTest, ToolBarHoldsItsGadgetsInOrder) {
     TControlBar* bar = ToolBar();
     ASSERT_NE(bar, nullptr);
     // command id, or minus the separator's width
-    const int expected[] = {24310, -4,  24331, 24332, 24333, -7,  24324, 24329, -7,
-                            1108,  109, 110,   -7,    101,   104, 102,   105,   -7,
-                            2106,  111, -7,    3107,  112,   113, -15,   2001};
+    // clang-format off
+    const int expected[] = {
+        CM_EXIT, -4,
+        CM_FILE_NEW, CM_FILE_OPEN, CM_FILE_SAVE, -7,
+        CM_SATELLITE_DATA, CM_GEOGRAPHICAL_DATA, -7,
+        CM_TRACKING_START, CM_TRACKING_STOP, CM_CHOOSE_SATELLITE, -7,
+        CM_MANUAL_CONTROL, CM_MOVE_TO_POSITION, CM_SET_ZEROPOINT, CM_MOVE_ZEROPOINT, -7,
+        CM_SET_SYSTEMTIME, CM_LOCAL_OPTIONS, -7,
+        CM_WINDOW_AZIMUT, CM_WINDOW_ELEVATION, CM_WINDOW_STATUS, -15,
+        CM_HELP_CONTENTS};
+    // clang-format on
     std::vector<int> got;
     for (TGadget* g = bar->FirstGadget(); g != nullptr; g = bar->NextGadget(*g)) {
         if (auto* button = dynamic_cast<TButtonGadget*>(g)) {
@@ -176,9 +162,9 @@ TEST_F(KulmoAppTest, ToolBarHoldsItsGadgetsInOrder) {
         }
     }
     EXPECT_EQ(got, std::vector<int>(std::begin(expected), std::end(expected)));
-    EXPECT_EQ(bar->GadgetWithId(3107), WindowButtons.Azimut);
-    EXPECT_EQ(bar->GadgetWithId(112), WindowButtons.Elevation);
-    EXPECT_EQ(bar->GadgetWithId(113), WindowButtons.Status);
+    EXPECT_EQ(bar->GadgetWithId(CM_WINDOW_AZIMUT), WindowButtons.Azimut);
+    EXPECT_EQ(bar->GadgetWithId(CM_WINDOW_ELEVATION), WindowButtons.Elevation);
+    EXPECT_EQ(bar->GadgetWithId(CM_WINDOW_STATUS), WindowButtons.Status);
     EXPECT_EQ(bar->GetHintMode(), TGadgetWindow::EnterHints);
 }
 
@@ -252,7 +238,8 @@ TEST_F(KulmoAppTest, StatusBarHasThreeFieldsAfterTheMessageField) {
     TGadget* g = FrameStatusBar->FirstGadget();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->GetId(), IDG_MESSAGE);
-    const std::pair<int, unsigned> fields[] = {{20002, 18}, {20000, 6}, {20001, 11}};
+    const std::pair<int, unsigned> fields[] = {
+        {kStatusFieldPosition, 18}, {kStatusFieldTime, 6}, {kStatusFieldPort, 11}};
     for (auto [id, chars] : fields) {
         g = FrameStatusBar->NextGadget(*g);
         auto* text = dynamic_cast<TTextGadget*>(g);
@@ -276,7 +263,7 @@ TEST_F(KulmoAppTest, WindowButtonsSurviveTheFrame) {
     KillTimer(nullptr, ProgramTimerId);
     ProgramTimerId = 0;
     StartApp();  // a second frame takes the same buttons
-    EXPECT_EQ(ToolBar()->GadgetWithId(3107), azimut);
+    EXPECT_EQ(ToolBar()->GadgetWithId(CM_WINDOW_AZIMUT), azimut);
 }
 
 struct EnableCase {
@@ -286,28 +273,27 @@ struct EnableCase {
 };
 
 TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
-    const std::vector<UINT> always = {24310, 2001, 2002, 2009};
-    const std::vector<UINT> withoutHandler = {24325};
+    // clang-format off
+    const std::vector<UINT> always = {CM_EXIT, CM_HELP_CONTENTS, CM_HELP_ON_HELP, CM_ABOUT};
+    const std::vector<UINT> withoutHandler = {CM_EDIT_CLEAR};
+    const UINT kNew = CM_FILE_NEW, kOpen = CM_FILE_OPEN, kSave = CM_FILE_SAVE,
+               kSaveAs = CM_FILE_SAVE_AS, kStart = CM_TRACKING_START, kStop = CM_TRACKING_STOP;
     const EnableCase cases[] = {
-        {"idle with everything",
-         true,
-         false,
-         true,
-         true,
-         {24331, 24332, 24333, 24334, 1108},
-         {109}},
-        {"tracking", true, true, true, true, {109}, {24331, 24332, 24333, 24334, 1108}},
-        {"no rotator", false, false, true, true, {24331, 24332, 24333, 24334}, {1108, 109}},
-        {"no rotator while tracking", false, true, true, true, {}, {1108, 109, 24331}},
-        {"open but no satellites", true, false, true, false, {24333, 24334}, {1108, 109}},
-        {"satellites, never opened",
-         true,
-         false,
-         false,
-         true,
-         {1108, 24331, 24332},
-         {24333, 24334}},
+        // what, rotator, tracking, open, satellites, enabled, disabled
+        {"idle with everything", true, false, true, true,
+         {kNew, kOpen, kSave, kSaveAs, kStart}, {kStop}},
+        {"tracking", true, true, true, true,
+         {kStop}, {kNew, kOpen, kSave, kSaveAs, kStart}},
+        {"no rotator", false, false, true, true,
+         {kNew, kOpen, kSave, kSaveAs}, {kStart, kStop}},
+        {"no rotator while tracking", false, true, true, true,
+         {}, {kStart, kStop, kNew}},
+        {"open but no satellites", true, false, true, false,
+         {kSave, kSaveAs}, {kStart, kStop}},
+        {"satellites, never opened", true, false, false, true,
+         {kStart, kNew, kOpen}, {kSave, kSaveAs}},
     };
+    // clang-format on
     StartApp();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -386,9 +372,9 @@ TEST_F(KulmoAppTest, WindowMenuMarksOnlyShownWindows) {
     DisplayWindowState.Elevation.State = DisplayHidden;
     DisplayWindowState.Status.State = DisplayNotCreated;
     app->EvInitMenu(menu);
-    EXPECT_TRUE(GetMenuState(menu, 3107, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_FALSE(GetMenuState(menu, 112, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_FALSE(GetMenuState(menu, 113, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(menu, CM_WINDOW_AZIMUT, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(menu, CM_WINDOW_ELEVATION, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(menu, CM_WINDOW_STATUS, MF_BYCOMMAND) & MF_CHECKED);
     DisplayWindowState.Azimut.State = DisplayNotCreated;
 }
 
@@ -503,7 +489,7 @@ TEST_F(KulmoAppTest, F9StartsTrackingOnlyWhenEnabled) {
     std::string text;
     ExpectModal([&](ModalAccess& box) {
         text = box.Text();
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     kulmo_test::PressKey(frame, Qt::Key_F9);
     kulmo_test::RunLoopFor(50);

@@ -7,35 +7,25 @@
 #include <QTest>
 
 #include "app/shell/kulmo_app.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/startup_window.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
-class ScreenshotsTest : public ::testing::Test {
+class ScreenshotsTest : public ApplicationTest {
   protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-    }
     std::string Field(int id) const {
         return static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(id))->GetText();
     }
 
-    TempWorkingFolder folder;
     FakeClock clock;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(ScreenshotsTest, StartupWindow) {
@@ -58,15 +48,13 @@ TEST_F(ScreenshotsTest, MainWindowAfterSomeTicks) {
     WriteWholeFile("Kulmo.ini",
                    "[Kulmo_Optionen]\nDatabase=sats.sdb\nSelectedSat=AO-10\n"
                    "[End_Optionen]\n");
-    app = std::make_unique<kulmoApp>();
-    app->InitInstance();
+    StartApp();
     // two refreshes after a poll, so the lamps of a shown status window would be lit too
     for (int i = 0; i < 60 && TickCounter < 6; ++i) kulmo_test::RunLoopFor(50);
     EXPECT_EQ(Field(kStatusFieldTime), "09:05:03");
     EXPECT_EQ(Field(kStatusFieldPosition), "AO-10  /  sats.sdb");
     EXPECT_EQ(Field(kStatusFieldPort), "Scanner at Com5");
-    EXPECT_FALSE(
-        kulmo_test::SaveScreenshot(app->GetMainWindow()->GetHandle(), "main_window").isEmpty());
+    EXPECT_FALSE(kulmo_test::SaveScreenshot(Frame()->GetHandle(), "main_window").isEmpty());
 }
 
 TEST_F(ScreenshotsTest, StatusBarWhileTrackingAFourteenCharacterName) {
@@ -84,10 +72,9 @@ TEST_F(ScreenshotsTest, StatusBarWhileTrackingAFourteenCharacterName) {
 }
 
 TEST_F(ScreenshotsTest, FileMenuWithItsHint) {
-    app = std::make_unique<kulmoApp>();
-    app->InitInstance();
+    StartApp();
     kulmo_test::RunLoopFor(200);
-    HWND frame = app->GetMainWindow()->GetHandle();
+    HWND frame = Frame()->GetHandle();
     QMenu* file = kulmo_test::OpenMenuPopup(frame, 0);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->title().toStdString(), "&File");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/tracking/fake_azelcom.h"
+#include "tests/support/fake_azelcom.h"
 
 namespace {
 

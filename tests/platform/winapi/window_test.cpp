@@ -15,7 +15,7 @@
 #include "platform/winapi/menu.h"
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/qt_bridge.h"
-#include "tests/platform/winapi/leak_check.h"
+#include "tests/support/leak_check.h"
 
 namespace {
 
@@ -310,13 +310,8 @@ TEST_F(WindowTest, DestroyingATopLevelWindowDestroysItsMenu) {
 }
 
 TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
-    if (!leak_check::Available()) GTEST_SKIP() << "needs the address sanitizer";
-    if (!leak_check::ReadyToCheck()) GTEST_SKIP() << "memory was lost before the test began";
-    struct Case {
-        const char* name;
-        void (*run)();
-    };
-    const Case cases[] = {
+    if (const char* why = leak_check::WhyNoCheck()) GTEST_SKIP() << why;
+    leak_check::ExpectEachLosesNothing({
         {"memory context with its own bitmap still selected",
          [] { DeleteDC(CreateCompatibleDC(nullptr)); }},
         {"memory context whose bitmap was put back",
@@ -336,12 +331,7 @@ TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
              DeleteDC(dc);
              DeleteObject(picture);
          }},
-    };
-    // A loss stays visible to the checks after it: the first failing case is the one to read.
-    for (const Case& c : cases) {
-        c.run();
-        EXPECT_TRUE(leak_check::NothingLost()) << c.name;
-    }
+    });
 }
 
 // A window that keeps its own text, upper-cased, and answers for it itself.

@@ -1,4 +1,4 @@
-#include "tests/app/tracking/fake_azelcom.h"
+#include "tests/support/fake_azelcom.h"
 
 #include <algorithm>
 

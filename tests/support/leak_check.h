@@ -10,7 +10,10 @@
 #endif
 #endif
 
+#include <gtest/gtest.h>
+
 #include <QFontDatabase>
+#include <initializer_list>
 
 #ifdef KULMO_LEAK_CHECK
 #include <sanitizer/lsan_interface.h>
@@ -42,6 +45,27 @@ inline bool NothingLost() {
 inline bool ReadyToCheck() {
     (void)QFontDatabase::families();
     return NothingLost();
+}
+
+// Why a leak check cannot run now, or null when it can.
+inline const char* WhyNoCheck() {
+    if (!Available()) return "needs the address sanitizer";
+    if (!ReadyToCheck()) return "memory was lost before the test began";
+    return nullptr;
+}
+
+struct Case {
+    const char* name;
+    void (*run)();
+};
+
+// Runs each case and expects that it lost nothing. A loss stays visible to the checks after it:
+// the first failing case is the one to read.
+inline void ExpectEachLosesNothing(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        c.run();
+        EXPECT_TRUE(NothingLost()) << c.name;
+    }
 }
 
 }  // namespace leak_check

@@ -1,5 +1,5 @@
 // Helpers for tests of windows.
-#include "platform/classlib/test_support.h"
+#include "tests/support/window_helpers.h"
 
 #include <QApplication>
 #include <QDir>

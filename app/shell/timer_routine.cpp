@@ -1,10 +1,11 @@
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 
 #include <string>
 
 #include "app/data/program_state.h"
 #include "app/display/display_window_state.h"
 #include "app/display/display_windows.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
 #include "app/tracking/end_switch.h"
 #include "app/tracking/moment.h"

@@ -1,4 +1,4 @@
-#include "tests/app/tracking/fake_elements.h"
+#include "tests/support/fake_elements.h"
 
 #include "platform/elements/elements.h"
 

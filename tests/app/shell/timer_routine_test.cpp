@@ -1,4 +1,4 @@
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,42 +6,32 @@
 
 #include "app/data/program_state.h"
 #include "app/display/window_commands.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
 #include "app/tracking/track_schedule.h"
 #include "app/tracking/tracking_commands.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/winapi/modal_test_hook.h"
-#include "tests/app/tracking/fake_azelcom.h"
-#include "tests/app/tracking/fake_clock.h"
-#include "tests/app/tracking/fake_elements.h"
+#include "tests/support/fake_azelcom.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_elements.h"
+#include "tests/support/program_state_reset.h"
 
 namespace {
 
 // A moment on the day the fixture's clock shows.
 Moment Today(int hour, int minute, int second) {
-    return Moment{2026,
-                  5,
-                  1,
-                  static_cast<int16_t>(hour),
-                  static_cast<int16_t>(minute),
+    return Moment{2026, 5, 1, static_cast<int16_t>(hour), static_cast<int16_t>(minute),
                   static_cast<int16_t>(second)};
 }
 
-class TimerRoutineTest : public ::testing::Test {
+class TimerRoutineTest : public ProgramStateTest {
   protected:
     void SetUp() override {
-        ResetFakeRotor();
-        ClearModalHandlers();
-        TrackSchedule.Clear();
-        SatelliteDatabase->Clear();
+        ProgramStateTest::SetUp();
         SatelliteDatabase->Open = 1;
-        SatelliteDatabase->FileName = "new.sdb";
-        SiteSettings = DefaultSiteSettings;
-        ZeroPoint = {0, 0};
-        LastRotatorPosition = {0, 0};
         RotatorPort = 5;
-        TickCounter = 0;
         std::snprintf(CurrentSatelliteName, CurrentSatelliteNameSize, "AO-10");
         bar = new TStatusBar(nullptr, TGadget::Recessed, 0);
         bar->Insert(
@@ -54,8 +44,7 @@ class TimerRoutineTest : public ::testing::Test {
     void TearDown() override {
         FrameStatusBar = nullptr;
         delete bar;
-        TrackSchedule.Clear();
-        ClearModalHandlers();
+        ProgramStateTest::TearDown();
     }
 
     std::string Field(int id) const {

@@ -1,5 +1,5 @@
-// The working folders of the shell's tests do not pile up in the temporary folder.
-#include "tests/app/shell/temp_folder.h"
+// The temporary folders of tests do not pile up in the system's temporary folder.
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -17,7 +17,7 @@ pid_t EndedProcess() {
 
 std::filesystem::path FolderOf(long pid, const char* rest) {
     return std::filesystem::temp_directory_path() /
-           (std::string(kWorkingFolderPrefix) + std::to_string(pid) + rest);
+           (std::string(kTempFolderPrefix) + std::to_string(pid) + rest);
 }
 
 TEST(TempWorkingFolderTest, RemovedWithItsContent) {
@@ -27,9 +27,9 @@ TEST(TempWorkingFolderTest, RemovedWithItsContent) {
         path = folder.Path();
         WriteWholeFile("left.sdb", "x");
         EXPECT_TRUE(std::filesystem::exists(path / "left.sdb"));
-        EXPECT_EQ(path.filename().string().rfind(
-                      kWorkingFolderPrefix + std::to_string(getpid()) + "-", 0),
-                  0u);
+        EXPECT_EQ(
+            path.filename().string().rfind(kTempFolderPrefix + std::to_string(getpid()) + "-", 0),
+            0u);
     }
     EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -1,4 +1,4 @@
-// Helpers for tests of windows (target kulmo_classlib_test_support; needs a QApplication,
+// Helpers for tests of windows (target kulmo_test_support; needs a QApplication,
 // e.g. through kulmo_add_test(... QT)).
 #pragma once
 

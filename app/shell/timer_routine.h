@@ -9,11 +9,6 @@
 // Runs 1, 2, ..., 10000, 0, 1, ...; 0 when the program starts.
 extern std::int16_t TickCounter;
 
-// Ids of the status bar's text fields.
-inline constexpr int kStatusFieldPosition = 20002;
-inline constexpr int kStatusFieldTime = 20000;
-inline constexpr int kStatusFieldPort = 20001;
-
 // The timer period in milliseconds.
 inline constexpr unsigned kTimerPeriodMs = 100;
 
