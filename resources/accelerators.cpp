@@ -2,7 +2,9 @@
 // carry the character code that the keystroke produces.
 #include <iterator>
 
+#include "platform/classlib/application.h"
 #include "platform/winapi/styles.h"
+#include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 
 namespace kulmo_resources {
@@ -16,37 +18,37 @@ constexpr AcceleratorEntry Char(uint16_t character, uint8_t modifiers, uint16_t 
 }
 
 constexpr AcceleratorEntry kMainAccelerators[] = {
-    Key(VK_DELETE, 0, 24325),
-    Key(VK_DELETE, FSHIFT, 24322),
-    Key(VK_INSERT, FCONTROL, 24323),
-    Key(VK_DELETE, FCONTROL, 24326),
-    Key(VK_BACK, FALT, 24321),
-    Char(13, 0, 101),  // Ctrl+M
-    Char(14, 0, 102),  // Ctrl+N
-    Key(VK_F1, FCONTROL, 2001),
-    Key(VK_F1, FALT, 2002),
-    Key(VK_F1, FSHIFT, 2009),
-    Char('n', FALT, 24331),
-    Key(VK_F3, 0, 24332),
-    Key(VK_F2, 0, 24333),
-    Key(VK_F2, FSHIFT, 24334),
-    Char(19, 0, 24324),  // Ctrl+S
-    Char(7, 0, 24329),   // Ctrl+G
-    Key(VK_F9, 0, 1108),
-    Key(VK_F9, FSHIFT, 109),
-    Key(VK_F9, FCONTROL, 110),
-    Char(16, 0, 104),   // Ctrl+P
-    Char(22, 0, 105),   // Ctrl+V
-    Char(20, 0, 2106),  // Ctrl+T
-    Char(12, 0, 111),   // Ctrl+L
-    Char('a', FALT, 3107),
-    Char('e', FALT, 112),
-    Char('s', FALT, 113),
-    Key(VK_F9, FALT, 106),
+    Key(VK_DELETE, 0, CM_EDIT_CLEAR),
+    Key(VK_DELETE, FSHIFT, CM_EDIT_CUT),
+    Key(VK_INSERT, FCONTROL, CM_EDIT_COPY),
+    Key(VK_DELETE, FCONTROL, CM_EDIT_DELETE),
+    Key(VK_BACK, FALT, CM_EDIT_UNDO),
+    Char(13, 0, CM_MANUAL_CONTROL),  // Ctrl+M
+    Char(14, 0, CM_SET_ZEROPOINT),   // Ctrl+N
+    Key(VK_F1, FCONTROL, CM_HELP_CONTENTS),
+    Key(VK_F1, FALT, CM_HELP_ON_HELP),
+    Key(VK_F1, FSHIFT, CM_ABOUT),
+    Char('n', FALT, CM_FILE_NEW),
+    Key(VK_F3, 0, CM_FILE_OPEN),
+    Key(VK_F2, 0, CM_FILE_SAVE),
+    Key(VK_F2, FSHIFT, CM_FILE_SAVE_AS),
+    Char(19, 0, CM_SATELLITE_DATA),    // Ctrl+S
+    Char(7, 0, CM_GEOGRAPHICAL_DATA),  // Ctrl+G
+    Key(VK_F9, 0, CM_TRACKING_START),
+    Key(VK_F9, FSHIFT, CM_TRACKING_STOP),
+    Key(VK_F9, FCONTROL, CM_CHOOSE_SATELLITE),
+    Char(16, 0, CM_MOVE_TO_POSITION),  // Ctrl+P
+    Char(22, 0, CM_MOVE_ZEROPOINT),    // Ctrl+V
+    Char(20, 0, CM_SET_SYSTEMTIME),    // Ctrl+T
+    Char(12, 0, CM_LOCAL_OPTIONS),     // Ctrl+L
+    Char('a', FALT, CM_WINDOW_AZIMUT),
+    Char('e', FALT, CM_WINDOW_ELEVATION),
+    Char('s', FALT, CM_WINDOW_STATUS),
+    Key(VK_F9, FALT, CM_VISIBLE_SATELLITES),
 };
 
 constexpr AcceleratorTable kTables[] = {
-    {100, kMainAccelerators, static_cast<int>(std::size(kMainAccelerators))},
+    {IDA_MAIN, kMainAccelerators, static_cast<int>(std::size(kMainAccelerators))},
 };
 
 }  // namespace

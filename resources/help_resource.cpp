@@ -1,6 +1,7 @@
-// The help file as the user-defined resource type 257, id 1.
+// The help file as a user-defined resource.
 #include <cstddef>
 
+#include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 
 namespace kulmo_resources {
@@ -10,7 +11,7 @@ extern const size_t kHelpFileSize;
 
 namespace {
 const RawResource kRaw[] = {
-    {257, 1, kHelpFileBytes, kHelpFileSize},
+    {RT_HELP_FILE, IDR_HELP_FILE, kHelpFileBytes, kHelpFileSize},
 };
 }  // namespace
 

@@ -1,94 +1,92 @@
 // Menu 100, as stored: the top level keeps the separators that mark the menu groups.
 #include <iterator>
 
+#include "platform/classlib/application.h"
 #include "platform/winapi/styles.h"
+#include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 
 namespace kulmo_resources {
 namespace {
 
-constexpr MenuItemTemplate Item(const char* text, int command, uint16_t flags = MF_STRING) {
-    return {text, command, flags, nullptr, 0};
-}
-constexpr MenuItemTemplate Separator() { return {nullptr, 0, MF_SEPARATOR, nullptr, 0}; }
-template <size_t N>
-constexpr MenuItemTemplate Popup(const char* text, const MenuItemTemplate (&items)[N]) {
-    return {text, 0, MF_POPUP, items, static_cast<int>(N)};
-}
-
+// clang-format off
 constexpr MenuItemTemplate kImport[] = {
-    Item("Amsat", 43002),
-    Item("Two-Line Elements", 43003),
+    MenuItem("Amsat", CM_IMPORT_AMSAT),
+    MenuItem("Two-Line Elements", CM_IMPORT_TWO_LINE),
 };
 
 constexpr MenuItemTemplate kFile[] = {
-    Item("&New\tAlt+N", 24331),
-    Item("&Open\tF3", 24332),
-    Item("&Save\tF2", 24333),
-    Item("Save &As\tShft+F2", 24334),
-    Separator(),
-    Popup("&Import", kImport),
-    Separator(),
-    Item("&Exit\tAlt+F4", 24310),
+    MenuItem("&New\tAlt+N", CM_FILE_NEW),
+    MenuItem("&Open\tF3", CM_FILE_OPEN),
+    MenuItem("&Save\tF2", CM_FILE_SAVE),
+    MenuItem("Save &As\tShft+F2", CM_FILE_SAVE_AS),
+    MenuSeparator(),
+    MenuPopup("&Import", kImport),
+    MenuSeparator(),
+    MenuItem("&Exit\tAlt+F4", CM_EXIT),
 };
 
 constexpr MenuItemTemplate kEdit[] = {
-    Item("&Satellite-Data\tCtrl+S", 24324),
-    Item("&Geographical Data\tCtrl+G", 24329),
+    MenuItem("&Satellite-Data\tCtrl+S", CM_SATELLITE_DATA),
+    MenuItem("&Geographical Data\tCtrl+G", CM_GEOGRAPHICAL_DATA),
 };
 
 constexpr MenuItemTemplate kTracking[] = {
-    Item("&Start\tF9", 1108),
-    Item("S&top\tShft+F9", 109),
-    Item("Vissible Satellites\tAlt+F9", 106),
-    Separator(),
-    Item("&Choose Satellite\tCtrl+F9", 110),
+    MenuItem("&Start\tF9", CM_TRACKING_START),
+    MenuItem("S&top\tShft+F9", CM_TRACKING_STOP),
+    MenuItem("Vissible Satellites\tAlt+F9", CM_VISIBLE_SATELLITES),
+    MenuSeparator(),
+    MenuItem("&Choose Satellite\tCtrl+F9", CM_CHOOSE_SATELLITE),
 };
 
 constexpr MenuItemTemplate kTools[] = {
-    Item("&Manual Control\tCtrl+M", 101), Item("Move to &Position\tCtrl+P", 104), Separator(),
-    Item("Set &Zeropoint\tCtrl+N", 102),  Item("Move Z&eropoint\tCtrl+V", 105),
+    MenuItem("&Manual Control\tCtrl+M", CM_MANUAL_CONTROL),
+    MenuItem("Move to &Position\tCtrl+P", CM_MOVE_TO_POSITION),
+    MenuSeparator(),
+    MenuItem("Set &Zeropoint\tCtrl+N", CM_SET_ZEROPOINT),
+    MenuItem("Move Z&eropoint\tCtrl+V", CM_MOVE_ZEROPOINT),
 };
 
 constexpr MenuItemTemplate kSettings[] = {
-    Item("Set &Systemtime\tCtrl+T", 2106),
-    Separator(),
-    Item("&Local Options\tCtrl+L", 111),
+    MenuItem("Set &Systemtime\tCtrl+T", CM_SET_SYSTEMTIME),
+    MenuSeparator(),
+    MenuItem("&Local Options\tCtrl+L", CM_LOCAL_OPTIONS),
 };
 
 constexpr MenuItemTemplate kWindow[] = {
-    Item("&Azimut\tAlt+A", 3107, MF_CHECKED),
-    Item("&Elevation\tAlt+E", 112, MF_CHECKED),
-    Item("&Status\tAlt+S", 113, MF_CHECKED),
+    MenuItem("&Azimut\tAlt+A", CM_WINDOW_AZIMUT, MF_CHECKED),
+    MenuItem("&Elevation\tAlt+E", CM_WINDOW_ELEVATION, MF_CHECKED),
+    MenuItem("&Status\tAlt+S", CM_WINDOW_STATUS, MF_CHECKED),
 };
 
 constexpr MenuItemTemplate kHelp[] = {
-    Item("&Contents\tCtrl+F1", 2001),
-    Item("&Help On Help\tAlt+F1", 2002),
-    Separator(),
-    Item("A&bout...\tShft+F1", 2009),
+    MenuItem("&Contents\tCtrl+F1", CM_HELP_CONTENTS),
+    MenuItem("&Help On Help\tAlt+F1", CM_HELP_ON_HELP),
+    MenuSeparator(),
+    MenuItem("A&bout...\tShft+F1", CM_ABOUT),
 };
 
 constexpr MenuItemTemplate kMenuBar[] = {
-    Popup("&File", kFile),
-    Separator(),
-    Popup("&Edit", kEdit),
-    Separator(),
-    Popup("&Satellite Tracking", kTracking),
-    Separator(),
-    Popup("&Tools", kTools),
-    Separator(),
-    Popup("&Settings", kSettings),
-    Separator(),
-    Popup("&Window", kWindow),
-    Separator(),
-    Separator(),
-    Popup("&Help", kHelp),
+    MenuPopup("&File", kFile),
+    MenuSeparator(),
+    MenuPopup("&Edit", kEdit),
+    MenuSeparator(),
+    MenuPopup("&Satellite Tracking", kTracking),
+    MenuSeparator(),
+    MenuPopup("&Tools", kTools),
+    MenuSeparator(),
+    MenuPopup("&Settings", kSettings),
+    MenuSeparator(),
+    MenuPopup("&Window", kWindow),
+    MenuSeparator(),
+    MenuSeparator(),
+    MenuPopup("&Help", kHelp),
 };
 
 constexpr MenuTemplate kMenus[] = {
-    {100, kMenuBar, static_cast<int>(std::size(kMenuBar))},
+    {IDM_MAIN, kMenuBar, static_cast<int>(std::size(kMenuBar))},
 };
+// clang-format on
 
 }  // namespace
 

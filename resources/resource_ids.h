@@ -59,6 +59,10 @@ inline constexpr int IDB_CLIENT = 2;   // drawn over picture 1 in the client win
 inline constexpr int IDI_STARTUP = 1;
 inline constexpr int IDI_KULMO = 1001;
 
+// The help file, a user-defined resource.
+inline constexpr int RT_HELP_FILE = 257;
+inline constexpr int IDR_HELP_FILE = 1;
+
 // Dialogs.
 inline constexpr int IDD_KEPLER = 1;
 inline constexpr int IDD_GOTO = 2;
@@ -174,6 +178,35 @@ inline constexpr int IDC_SYSTIME_YEAR_TENS = 45002;
 inline constexpr int IDC_SYSTIME_YEAR_UNITS = 53000;
 inline constexpr int IDC_SYSTIME_FIRST_BUTTON = 101;
 inline constexpr int IDC_SYSTIME_LAST_BUTTON = 128;
+// The buttons by field, direction and step.
+inline constexpr int IDC_SYSTIME_HOUR_UP_5 = 101;
+inline constexpr int IDC_SYSTIME_HOUR_UP_1 = 102;
+inline constexpr int IDC_SYSTIME_MINUTE_UP_10 = 103;
+inline constexpr int IDC_SYSTIME_MINUTE_UP_1 = 104;
+inline constexpr int IDC_SYSTIME_SECOND_UP_10 = 105;
+inline constexpr int IDC_SYSTIME_SECOND_UP_1 = 106;
+inline constexpr int IDC_SYSTIME_DAY_UP_10 = 107;
+inline constexpr int IDC_SYSTIME_DAY_UP_1 = 108;
+inline constexpr int IDC_SYSTIME_MONTH_UP_3 = 109;
+inline constexpr int IDC_SYSTIME_MONTH_UP_1 = 110;
+inline constexpr int IDC_SYSTIME_YEAR_THOUSANDS_UP = 111;
+inline constexpr int IDC_SYSTIME_YEAR_HUNDREDS_UP = 112;
+inline constexpr int IDC_SYSTIME_YEAR_TENS_UP = 113;
+inline constexpr int IDC_SYSTIME_YEAR_UNITS_UP = 114;
+inline constexpr int IDC_SYSTIME_DAY_DOWN_10 = 115;
+inline constexpr int IDC_SYSTIME_DAY_DOWN_1 = 116;
+inline constexpr int IDC_SYSTIME_HOUR_DOWN_5 = 117;
+inline constexpr int IDC_SYSTIME_HOUR_DOWN_1 = 118;
+inline constexpr int IDC_SYSTIME_MINUTE_DOWN_10 = 119;
+inline constexpr int IDC_SYSTIME_MINUTE_DOWN_1 = 120;
+inline constexpr int IDC_SYSTIME_SECOND_DOWN_10 = 121;
+inline constexpr int IDC_SYSTIME_SECOND_DOWN_1 = 122;
+inline constexpr int IDC_SYSTIME_MONTH_DOWN_3 = 123;
+inline constexpr int IDC_SYSTIME_MONTH_DOWN_1 = 124;
+inline constexpr int IDC_SYSTIME_YEAR_THOUSANDS_DOWN = 125;
+inline constexpr int IDC_SYSTIME_YEAR_HUNDREDS_DOWN = 126;
+inline constexpr int IDC_SYSTIME_YEAR_TENS_DOWN = 127;
+inline constexpr int IDC_SYSTIME_YEAR_UNITS_DOWN = 128;
 
 // About box (dialog 22000).
 inline constexpr int IDC_ABOUT_VERSION = 22001;

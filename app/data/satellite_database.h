@@ -27,6 +27,8 @@ struct KeplerElements {
     double Bstar;                 // BSTAR drag term
     double EpochDay;              // day of the year with its fraction
     std::int16_t EpochYear;       // two-digit year
+
+    bool operator==(const KeplerElements&) const = default;
 };
 
 struct SatelliteRecord {

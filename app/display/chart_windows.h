@@ -9,9 +9,9 @@
 extern QCTOPDESC ChartTopDescriptor;
 extern QCDEVDESC* ChartDeviceDescriptor;
 
-// Class style of the graph windows: CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC |
-// CS_BYTEALIGNWINDOW.
-inline constexpr UINT ChartGraphClassStyle = 0x202B;
+// Class style of the graph windows; CS_OWNDC gives each graph its lasting device context.
+inline constexpr UINT ChartGraphClassStyle =
+    CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC | CS_BYTEALIGNWINDOW;
 
 QCPAGEDESC* CreateChartPage(const char* pageName, HWND parent, HINSTANCE instance,
                             const char* title, QCPAGECALLBACK callback, const char* menuName,

@@ -1,7 +1,7 @@
 #include "app/display/display_windows.h"
 
-#include "app/shell/shell_state.h"
 #include "platform/winapi/device_context.h"
+#include "resources/resource_ids.h"
 
 int AzimutDataSet = 0;
 int ElevationDataSet = 0;
@@ -10,101 +10,84 @@ std::array<int, 16> StatusLeds{};
 
 namespace {
 
-constexpr int GreyIndex = 8;
-constexpr int LightGreyIndex = 7;
-constexpr int LightGreenIndex = 10;
-constexpr int BlackIndex = 0;
-constexpr int WhiteIndex = 15;
 constexpr int BoldText = 1;
-constexpr int PageMode = 8;
+constexpr int PageKeepsAspect = 8;  // page mode
+constexpr int PageFillsParent = 0;  // position mode
+constexpr int RaisedPanel = 1;
 
-struct Placement {
-    int x, y, w, h;
-};
-constexpr Placement AzimutPlace{0, 0, 250, 250};
-constexpr Placement ElevationPlace{250, 0, 250, 250};
-constexpr Placement StatusPlace{0, 250, 400, 100};
-
-void SetAttributes(TWindow& w, const Placement& at) {
-    w.Attr.Style = DisplayWindowStyle;
-    w.Attr.X = at.x;
-    w.Attr.Y = at.y;
-    w.Attr.W = at.w;
-    w.Attr.H = at.h;
-}
-
-QCPAGEDESC* CreateDisplayPage(TFrameWindow& w, const char* pageName, QCPAGECALLBACK callback) {
-    return CreateChartPage(pageName, w.GetHandle(), w.GetModule()->GetInstance(), "Simulator",
-                           callback, nullptr, GreyIndex, PageMode, DisplayPageStyle, 0, 0, 0, 0, 0);
-}
+// clang-format off
+constexpr DisplayPlacement AzimutPlace    {0,   0,   250, 250};
+constexpr DisplayPlacement ElevationPlace {250, 0,   250, 250};
+constexpr DisplayPlacement StatusPlace    {0,   250, 400, 100};
+// clang-format on
 
 QCGRAPHDESC* CreateDisplayGraph(QCPAGEDESC* page, QCGRAPHCALLBACK callback) {
-    return CreateChartGraph(page, callback, 0.0, 0.0, 0.999, 0.999, LightGreyIndex, GreyIndex, 1);
+    return CreateChartGraph(page, callback, 0.0, 0.0, 0.999, 0.999, QC_LIGHT_GREY, QC_GREY, 1);
 }
 
 // The steps both dials share before their meter.
 int PrepareDial(QCGRAPHDESC* graph, HDC hdc, const char* dataSetName) {
-    WGRAISEGRAPH(graph, 1);
+    WGRAISEGRAPH(graph, RaisedPanel);
     const int dataSet = WRDEFINEDYNDATASET(dataSetName, 1, "DEG", nullptr, 0);
-    WGSETTEXTBYNAME(BlackIndex, "Arial", 8, BoldText);
-    WGSETLINESTYLE(graph, hdc, 0, 1, BlackIndex);
+    WGSETTEXTBYNAME(QC_BLACK, "Arial", 8, BoldText);
+    WGSETLINESTYLE(graph, hdc, 0, 1, QC_BLACK);
     return dataSet;
 }
 
 }  // namespace
 
-AzimutWin::AzimutWin(TWindow* parent, const char* title)
-    : TFrameWindow(parent, title, nullptr, false, nullptr), Page(nullptr) {
-    SetAttributes(*this, AzimutPlace);
+template <class Window>
+DisplayWindow<Window>::DisplayWindow(TWindow* parent, const char* title,
+                                     const DisplayPlacement& placement, const char* pageName,
+                                     QCPAGECALLBACK pageCallback, DisplayWindowSlot<Window>& slot)
+    : TFrameWindow(parent, title, nullptr, false, nullptr),
+      Page(nullptr),
+      pageName_(pageName),
+      pageCallback_(pageCallback),
+      slot_(slot) {
+    Attr.Style = DisplayWindowStyle;
+    Attr.X = placement.x;
+    Attr.Y = placement.y;
+    Attr.W = placement.width;
+    Attr.H = placement.height;
 }
 
-AzimutWin::~AzimutWin() {
+template <class Window>
+DisplayWindow<Window>::~DisplayWindow() {
     if (IsWindow()) Destroy();
-    DisplayWindowState.Azimut.State = DisplayNotCreated;
-    if (DisplayWindowState.Azimut.Object == this) DisplayWindowState.Azimut.Object = nullptr;
+    slot_ = {};
 }
 
-void AzimutWin::SetupWindow() {
+template <class Window>
+void DisplayWindow<Window>::SetupWindow() {
     TWindow::SetupWindow();
-    SetIcon(nullptr, 1);
-    Page = CreateDisplayPage(*this, "PAGE2", AzimutPageCallback);
+    SetIcon(nullptr, IDI_STARTUP);  // icon 1, shown while minimised
+    Page = CreateChartPage(pageName_, GetHandle(), GetModule()->GetInstance(), "Simulator",
+                           pageCallback_, nullptr, QC_GREY, PageKeepsAspect, DisplayPageStyle,
+                           PageFillsParent, 0, 0, 0, 0);
 }
+
+template class DisplayWindow<AzimutWin>;
+template class DisplayWindow<ElevWin>;
+template class DisplayWindow<StatusWin>;
+
+AzimutWin::AzimutWin(TWindow* parent, const char* title)
+    : DisplayWindow(parent, title, AzimutPlace, "PAGE2", AzimutPageCallback,
+                    DisplayWindowState.Azimut) {}
 
 ElevWin::ElevWin(TWindow* parent, const char* title)
-    : TFrameWindow(parent, title, nullptr, false, nullptr), Page(nullptr) {
-    SetAttributes(*this, ElevationPlace);
-}
-
-ElevWin::~ElevWin() {
-    if (IsWindow()) Destroy();
-    DisplayWindowState.Elevation.State = DisplayNotCreated;
-    if (DisplayWindowState.Elevation.Object == this) DisplayWindowState.Elevation.Object = nullptr;
-}
-
-void ElevWin::SetupWindow() {
-    TWindow::SetupWindow();
-    SetIcon(nullptr, 1);
-    Page = CreateDisplayPage(*this, "PAGE3", ElevationPageCallback);
-}
+    : DisplayWindow(parent, title, ElevationPlace, "PAGE3", ElevationPageCallback,
+                    DisplayWindowState.Elevation) {}
 
 StatusWin::StatusWin(TWindow* parent, const char* title)
-    : TFrameWindow(parent, title, nullptr, false, nullptr), Page(nullptr), ShownStatus(0) {
-    SetAttributes(*this, StatusPlace);
-}
+    : DisplayWindow(parent, title, StatusPlace, "PAGE1", StatusPageCallback,
+                    DisplayWindowState.Status),
+      ShownStatus(0) {}
 
 StatusWin::~StatusWin() {
-    if (IsWindow()) Destroy();
-    // The lamps went with the page; their handles must not reach a later window.
+    // The lamps go with the page; their handles must not reach a later window.
     StatusLedGraph = nullptr;
     StatusLeds.fill(0);
-    DisplayWindowState.Status.State = DisplayNotCreated;
-    if (DisplayWindowState.Status.Object == this) DisplayWindowState.Status.Object = nullptr;
-}
-
-void StatusWin::SetupWindow() {
-    TWindow::SetupWindow();
-    SetIcon(nullptr, 1);
-    Page = CreateDisplayPage(*this, "PAGE1", StatusPageCallback);
 }
 
 void AzimutPageCallback(QCPAGEDESC* page) { CreateDisplayGraph(page, BuildAzimutMeter); }
@@ -117,27 +100,27 @@ void StatusPageCallback(QCPAGEDESC* page) {
 
 void BuildElevationMeter(QCGRAPHDESC* graph, HDC hdc) {
     ElevationDataSet = PrepareDial(graph, hdc, "HData1");
-    WRSETARCMETER(graph, ElevationDataSet, 0, 0.0, 90.0, 0.0, 0.8, 0.8, 0.8, 90, -180, BlackIndex,
-                  WhiteIndex, 0.3, 0.12, 22.5, 4, 4, 1, 1, 2, 1, 1, 0, 0.0, nullptr);
+    WRSETARCMETER(graph, ElevationDataSet, 0, 0.0, 90.0, 0.0, 0.8, 0.8, 0.8, 90, -180, QC_BLACK,
+                  QC_WHITE, 0.3, 0.12, 22.5, 4, 4, 1, 1, 2, 1, 1, 0, 0.0, nullptr);
 }
 
 void BuildAzimutMeter(QCGRAPHDESC* graph, HDC hdc) {
     AzimutDataSet = PrepareDial(graph, hdc, "hData2");
-    WRSETARCMETER(graph, AzimutDataSet, 0, 0.0, 360.0, 0.0, 0.5, 0.5, 0.48, 90, 450, BlackIndex, -1,
-                  0.08, 0.14, 45.0, 5, 0, 0, 1, 2, 1, 1, 0, 0.0, nullptr);
+    WRSETARCMETER(graph, AzimutDataSet, 0, 0.0, 360.0, 0.0, 0.5, 0.5, 0.48, 90, 450, QC_BLACK,
+                  QC_NO_COLOUR, 0.08, 0.14, 45.0, 5, 0, 0, 1, 2, 1, 1, 0, 0.0, nullptr);
 }
 
 void BuildStatusLeds(QCGRAPHDESC* graph, HDC hdc) {
-    WGRAISEGRAPH(graph, 1);
+    WGRAISEGRAPH(graph, RaisedPanel);
     double x = 0.1;
     for (int k = 0; k < 8; ++k) {
-        StatusLeds[7 - k] = WRSETLEDCONTROL(graph, x, 0.4, 0.04, WGGETRGBCOLOR(LightGreyIndex),
-                                            LightGreenIndex, LightGreyIndex);
-        StatusLeds[15 - k] = WRSETLEDCONTROL(graph, x, 0.8, 0.04, WGGETRGBCOLOR(LightGreyIndex),
-                                             LightGreenIndex, LightGreyIndex);
+        StatusLeds[7 - k] = WRSETLEDCONTROL(graph, x, 0.4, 0.04, WGGETRGBCOLOR(QC_LIGHT_GREY),
+                                            QC_LIGHT_GREEN, QC_LIGHT_GREY);
+        StatusLeds[15 - k] = WRSETLEDCONTROL(graph, x, 0.8, 0.04, WGGETRGBCOLOR(QC_LIGHT_GREY),
+                                             QC_LIGHT_GREEN, QC_LIGHT_GREY);
         x += 0.11;
     }
-    WGSETTEXTBYNAME(BlackIndex, "Arial", 7, BoldText);
+    WGSETTEXTBYNAME(QC_BLACK, "Arial", 7, BoldText);
     WGTEXTNORM(graph, hdc, "M     E", 0.95, 0.6, TA_BASELINE | TA_CENTER, 900);
 }
 

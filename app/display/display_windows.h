@@ -6,38 +6,63 @@
 #include <cstdint>
 
 #include "app/display/chart_windows.h"
+#include "app/display/display_window_state.h"
 #include "platform/classlib/frame_window.h"
+#include "platform/winapi/styles.h"
 
-// Style of every display window: WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION |
-// WS_MINIMIZEBOX, so it has a caption and a minimise box but cannot be closed or resized.
-inline constexpr std::uint32_t DisplayWindowStyle = 0x54C20000u;
-// Style of the chart page inside it: WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS.
-inline constexpr std::uint32_t DisplayPageStyle = 0x54000000u;
+// Style of every display window: a caption and a minimise box, but no system menu, sizing
+// border or maximise box, so the user can move and minimise it but not close or resize it.
+inline constexpr std::uint32_t DisplayWindowStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_MINIMIZEBOX;
+// Style of the chart page inside it.
+inline constexpr std::uint32_t DisplayPageStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-class AzimutWin : public TFrameWindow {
+// Where a display window stands in its parent's client area, in pixels.
+struct DisplayPlacement {
+    int x, y, width, height;
+};
+
+// What the three display windows share: a child frame at its fixed place holding one chart
+// page, built by the page callback while the window is set up. Its destructor destroys the
+// window and returns its slot (of DisplayWindowState) to not created.
+template <class Window>
+class DisplayWindow : public TFrameWindow {
+  public:
+    ~DisplayWindow() override;
+    void SetupWindow() override;
+    QCPAGEDESC* Page;  // null until set up, and when the kit gave no page
+
+  protected:
+    DisplayWindow(TWindow* parent, const char* title, const DisplayPlacement& placement,
+                  const char* pageName, QCPAGECALLBACK pageCallback,
+                  DisplayWindowSlot<Window>& slot);
+
+  private:
+    const char* pageName_;
+    QCPAGECALLBACK pageCallback_;
+    DisplayWindowSlot<Window>& slot_;
+};
+
+class AzimutWin : public DisplayWindow<AzimutWin> {
   public:
     AzimutWin(TWindow* parent, const char* title);
-    ~AzimutWin() override;
-    void SetupWindow() override;
-    QCPAGEDESC* Page;
 };
 
-class ElevWin : public TFrameWindow {
+class ElevWin : public DisplayWindow<ElevWin> {
   public:
     ElevWin(TWindow* parent, const char* title);
-    ~ElevWin() override;
-    void SetupWindow() override;
-    QCPAGEDESC* Page;
 };
 
-class StatusWin : public TFrameWindow {
+class StatusWin : public DisplayWindow<StatusWin> {
   public:
     StatusWin(TWindow* parent, const char* title);
     ~StatusWin() override;
-    void SetupWindow() override;
-    QCPAGEDESC* Page;
     std::uint16_t ShownStatus;
 };
+
+extern template class DisplayWindow<AzimutWin>;
+extern template class DisplayWindow<ElevWin>;
+extern template class DisplayWindow<StatusWin>;
 
 // Handles of the dials' data sets, the lamps' graph and the lamps (bit i of MotorStatus has
 // StatusLeds[i]); 0 or null until the windows' graphs are built.

@@ -1,6 +1,7 @@
 #include "app/display/window_commands.h"
 
 #include "app/data/program_state.h"
+#include "app/shell/shell_state.h"
 #include "platform/winapi/styles.h"
 
 namespace {

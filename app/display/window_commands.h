@@ -2,8 +2,8 @@
 // tool-bar buttons and the check marks of the Window menu.
 #pragma once
 
+#include "app/display/display_window_state.h"
 #include "app/display/display_windows.h"
-#include "app/shell/shell_state.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/command_enabler.h"
 #include "platform/winapi/menu.h"

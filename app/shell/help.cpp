@@ -8,13 +8,14 @@
 #include "platform/help/win_help.h"
 #include "platform/winapi/files.h"
 #include "platform/winapi/resources.h"
+#include "resources/resource_ids.h"
 
 int ExtractHelpFile(TApplication*, HINSTANCE instance, const char* fileName) {
     OFSTRUCT info;
     if (OpenFile(fileName, &info, OF_EXIST) != HFILE_ERROR) return 1;
 
-    HRSRC resource = FindResource(instance, MAKEINTRESOURCE(kHelpResourceId),
-                                  MAKEINTRESOURCE(kHelpResourceType));
+    HRSRC resource =
+        FindResource(instance, MAKEINTRESOURCE(IDR_HELP_FILE), MAKEINTRESOURCE(RT_HELP_FILE));
     const DWORD size = SizeofResource(instance, resource);
     HGLOBAL loaded = LoadResource(instance, resource);
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;

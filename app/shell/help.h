@@ -8,8 +8,6 @@
 class TApplication;
 
 inline constexpr const char* kHelpFileName = "kulmoeng.hlp";
-inline constexpr int kHelpResourceType = 257;
-inline constexpr int kHelpResourceId = 1;
 
 // 1 when the file is found by the platform's search or was written whole from the help
 // resource, else 0. The bytes go to a temporary file first, which is renamed to fileName

@@ -5,16 +5,23 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/dialogs/database_dialog_commands.h"
+#include "app/dialogs/local_settings_dialog.h"
+#include "app/dialogs/system_time_dialog.h"
+#include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
+#include "app/rotor/rotor_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/help.h"
+#include "app/shell/import_commands.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/settings_file.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/end_switch.h"
-#include "app/tracking/timer_routine.h"
+#include "app/tracking/status_texts.h"
 #include "app/tracking/track_schedule.h"
 #include "app/tracking/tracking_commands.h"
 #include "platform/classlib/button_gadget.h"
@@ -57,6 +64,13 @@ void AddButton(TControlBar& bar, int command) {
 
 void AddSeparator(TControlBar& bar, int pixels) { bar.Insert(*new TSeparatorGadget(pixels)); }
 
+// A field wide enough for the widest texts the timer writes into it.
+void AddStatusField(TStatusBar& bar, int id, unsigned chars, std::vector<std::string> widest) {
+    auto* field = new TTextGadget(id, TGadget::Recessed, TTextGadget::Center, chars);
+    field->SetWidestTexts(std::move(widest));
+    bar.Insert(*field);
+}
+
 }  // namespace
 
 int AdjustShowCommand(int showCommand) {
@@ -64,23 +78,56 @@ int AdjustShowCommand(int showCommand) {
                                                                        : SW_SHOWNORMAL;
 }
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(kulmoApp, TApplication)
-EV_COMMAND(CM_FILE_NEW, CmFileNew), EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
-    EV_COMMAND(CM_FILE_OPEN, CmFileOpen), EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
-    EV_COMMAND(CM_FILE_SAVE, CmFileSave), EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
-    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs), EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
+    EV_COMMAND(CM_FILE_NEW, CmFileNew),
+    EV_COMMAND_ENABLE(CM_FILE_NEW, CeFileNew),
+    EV_COMMAND(CM_FILE_OPEN, CmFileOpen),
+    EV_COMMAND_ENABLE(CM_FILE_OPEN, CeFileOpen),
+    EV_COMMAND(CM_FILE_SAVE, CmFileSave),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE, CeFileSave),
+    EV_COMMAND(CM_FILE_SAVE_AS, CmFileSaveAs),
+    EV_COMMAND_ENABLE(CM_FILE_SAVE_AS, CeFileSaveAs),
+    EV_COMMAND(CM_IMPORT_AMSAT, CmImportAmsat),
+    EV_COMMAND_ENABLE(CM_IMPORT_AMSAT, CeImport),
+    EV_COMMAND(CM_IMPORT_TWO_LINE, CmImportTwoLine),
+    EV_COMMAND_ENABLE(CM_IMPORT_TWO_LINE, CeImport),
+    EV_COMMAND(CM_SATELLITE_DATA, CmSatelliteData),
+    EV_COMMAND_ENABLE(CM_SATELLITE_DATA, CeSatelliteData),
+    EV_COMMAND(CM_GEOGRAPHICAL_DATA, CmGeographicalData),
+    EV_COMMAND_ENABLE(CM_GEOGRAPHICAL_DATA, CeGeographicalData),
     EV_COMMAND(CM_TRACKING_START, CmTrackingStart),
     EV_COMMAND_ENABLE(CM_TRACKING_START, CeTrackingStart),
     EV_COMMAND(CM_TRACKING_STOP, CmTrackingStop),
     EV_COMMAND_ENABLE(CM_TRACKING_STOP, CeTrackingStop),
+    EV_COMMAND(CM_VISIBLE_SATELLITES, CmVisibleSatellites),
+    EV_COMMAND_ENABLE(CM_VISIBLE_SATELLITES, CeVisibleSatellites),
+    EV_COMMAND(CM_CHOOSE_SATELLITE, CmChooseSatellite),
+    EV_COMMAND_ENABLE(CM_CHOOSE_SATELLITE, CeChooseSatellite),
+    EV_COMMAND(CM_MANUAL_CONTROL, CmManualControl),
+    EV_COMMAND_ENABLE(CM_MANUAL_CONTROL, CeRotorDialog),
+    EV_COMMAND(CM_MOVE_TO_POSITION, CmMoveToPosition),
+    EV_COMMAND_ENABLE(CM_MOVE_TO_POSITION, CeRotorDialog),
+    EV_COMMAND(CM_SET_ZEROPOINT, CmSetZeropoint),
+    EV_COMMAND_ENABLE(CM_SET_ZEROPOINT, CeRotorDialog),
+    EV_COMMAND(CM_MOVE_ZEROPOINT, CmMoveZeropoint),
+    EV_COMMAND_ENABLE(CM_MOVE_ZEROPOINT, CeMoveZeropoint),
+    EV_COMMAND(CM_SET_SYSTEMTIME, CmSetSystemtime),
+    EV_COMMAND_ENABLE(CM_SET_SYSTEMTIME, CeSetSystemtime),
+    EV_COMMAND(CM_LOCAL_OPTIONS, CmLocalOptions),
+    EV_COMMAND_ENABLE(CM_LOCAL_OPTIONS, CeLocalOptions),
     EV_COMMAND(CM_WINDOW_AZIMUT, CmToggleAzimut),
     EV_COMMAND_ENABLE(CM_WINDOW_AZIMUT, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_ELEVATION, CmToggleElevation),
     EV_COMMAND_ENABLE(CM_WINDOW_ELEVATION, CeWindowCommand),
     EV_COMMAND(CM_WINDOW_STATUS, CmToggleStatus),
-    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand), EV_COMMAND(CM_HELP_CONTENTS, CmContents),
+    EV_COMMAND_ENABLE(CM_WINDOW_STATUS, CeWindowCommand),
+    EV_COMMAND(CM_HELP_CONTENTS, CmContents),
     EV_COMMAND(CM_HELP_ON_HELP, CmHelpOnHelp),
-    EV_COMMAND(CM_ABOUT, CmAbout), EV_WM_INITMENU, END_RESPONSE_TABLE;
+    EV_COMMAND(CM_ABOUT, CmAbout),
+    EV_WM_INITMENU,
+END_RESPONSE_TABLE;
+// clang-format on
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
     settingsFileMayBeWritten = ::access(kSettingsFileName, F_OK) != 0;
@@ -99,8 +146,6 @@ bool kulmoApp::CanClose() {
     return answer;
 }
 
-bool kulmoApp::ProcessAppMsg(MSG& msg) { return TApplication::ProcessAppMsg(msg); }
-
 void kulmoApp::InitMainWindow() {
     // 1. Show command.
     nCmdShow = AdjustShowCommand(nCmdShow);
@@ -115,12 +160,9 @@ void kulmoApp::InitMainWindow() {
     frame->Attr.AccelTable = IDA_MAIN;
     SetupSpeedBar(frame);
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0);
-    statusBar->Insert(
-        *new TTextGadget(kStatusFieldPosition, TGadget::Recessed, TTextGadget::Center, 18));
-    statusBar->Insert(
-        *new TTextGadget(kStatusFieldTime, TGadget::Recessed, TTextGadget::Center, 6));
-    statusBar->Insert(
-        *new TTextGadget(kStatusFieldPort, TGadget::Recessed, TTextGadget::Center, 11));
+    AddStatusField(*statusBar, kStatusFieldPosition, 18, WidestPositionTexts());
+    AddStatusField(*statusBar, kStatusFieldTime, 6, WidestTimeTexts());
+    AddStatusField(*statusBar, kStatusFieldPort, 11, WidestPortTexts());
     FrameStatusBar = statusBar;
     frame->Insert(*statusBar, TDecoratedFrame::Bottom);
     SetMainWindow(frame);
@@ -128,14 +170,13 @@ void kulmoApp::InitMainWindow() {
 
     // 3. The rotator.
     RotatorPort = static_cast<std::int8_t>(SCANNERTEST());
-    int endSwitchWait = 0;
 
     // 4. The one timer, without an owner; never killed.
     ProgramTimerId = SetTimer(nullptr, 0, kTimerPeriodMs, TIMERROUTINE);
 
     // 5. Drive the rotator to its end switches.
     if (RotatorPort != 0) {
-        DriveToEndSwitches(endSwitchWait);
+        DriveToEndSwitches();
         if (!IsEndSwitchStatus(GETMOTORSTATUS())) {
             MessageBox(nullptr, "Endswitches not found !!!", "Error", MB_TASKMODAL | MB_ICONHAND);
             RotatorPort = 0;
@@ -220,6 +261,16 @@ void kulmoApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
 void kulmoApp::CeFileSave(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
 void kulmoApp::CeFileSaveAs(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
 
+void kulmoApp::CmImportAmsat() {
+    ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::Amsat);
+}
+
+void kulmoApp::CmImportTwoLine() {
+    ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::TwoLine);
+}
+
+void kulmoApp::CeImport(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+
 // Satellite Tracking
 
 void kulmoApp::CmTrackingStart() {
@@ -259,6 +310,41 @@ void kulmoApp::CmToggleElevation() { CmToggleElevationWindow(ClientWindow(*this)
 void kulmoApp::CmToggleStatus() { CmToggleStatusWindow(ClientWindow(*this)); }
 void kulmoApp::CeWindowCommand(TCommandEnabler& ce) { EnableWindowCommand(ce); }
 
+// Tools: the rotator dialogs, with the client window as parent.
+
+void kulmoApp::CmManualControl() { RunManualControlDialog(ClientWindow(*this)); }
+void kulmoApp::CmMoveToPosition() { RunMoveToPositionDialog(ClientWindow(*this)); }
+void kulmoApp::CmSetZeropoint() { RunSetZeropointDialog(ClientWindow(*this)); }
+void kulmoApp::CmMoveZeropoint() { RunMoveZeropointDialog(ClientWindow(*this)); }
+void kulmoApp::CeRotorDialog(TCommandEnabler& ce) { EnableRotorDialog(ce); }
+void kulmoApp::CeMoveZeropoint(TCommandEnabler& ce) { EnableMoveZeropoint(ce); }
+
 // Window menu: check marks in the order Elevation, Azimut, Status, for the shown windows.
 
 void kulmoApp::EvInitMenu(HMENU menu) { SetWindowCheckMarks(menu); }
+
+// Settings
+
+void kulmoApp::CmSetSystemtime() {
+    SystimeDlg dialog(ClientWindow(*this), IDD_SYSTEM_TIME);
+    dialog.Execute();
+}
+
+void kulmoApp::CmLocalOptions() {
+    LokaleDialog dialog(ClientWindow(*this), IDD_LOCAL_SETTINGS);
+    dialog.Execute();
+}
+
+void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+
+// Satellite choice and the database editors, with the client window as parent
+
+void kulmoApp::CmVisibleSatellites() { CmVisibleSatellitesDialog(ClientWindow(*this)); }
+void kulmoApp::CmChooseSatellite() { CmChooseSatelliteDialog(ClientWindow(*this)); }
+void kulmoApp::CmSatelliteData() { CmSatelliteDataDialog(ClientWindow(*this)); }
+void kulmoApp::CmGeographicalData() { CmGeographicalDataDialog(ClientWindow(*this)); }
+void kulmoApp::CeVisibleSatellites(TCommandEnabler& ce) { EnableVisibleSatellites(ce); }
+void kulmoApp::CeChooseSatellite(TCommandEnabler& ce) { EnableChooseSatellite(ce); }
+void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }
+void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }

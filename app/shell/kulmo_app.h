@@ -22,7 +22,6 @@ class kulmoApp : public TApplication {
     ~kulmoApp() override;
 
     bool CanClose() override;
-    bool ProcessAppMsg(MSG& msg) override;
     void InitMainWindow() override;
 
     void SetupSpeedBar(TDecoratedFrame* frame);
@@ -39,11 +38,35 @@ class kulmoApp : public TApplication {
     void CeFileOpen(TCommandEnabler& ce);
     void CeFileSave(TCommandEnabler& ce);
     void CeFileSaveAs(TCommandEnabler& ce);
+    void CmImportAmsat();
+    void CmImportTwoLine();
+    void CeImport(TCommandEnabler& ce);
+    // Edit
+    void CmSatelliteData();
+    void CmGeographicalData();
+    void CeSatelliteData(TCommandEnabler& ce);
+    void CeGeographicalData(TCommandEnabler& ce);
     // Satellite Tracking
     void CmTrackingStart();
     void CmTrackingStop();
     void CeTrackingStart(TCommandEnabler& ce);
     void CeTrackingStop(TCommandEnabler& ce);
+    void CmVisibleSatellites();
+    void CmChooseSatellite();
+    void CeVisibleSatellites(TCommandEnabler& ce);
+    void CeChooseSatellite(TCommandEnabler& ce);
+    // Settings
+    void CmSetSystemtime();
+    void CmLocalOptions();
+    void CeSetSystemtime(TCommandEnabler& ce);
+    void CeLocalOptions(TCommandEnabler& ce);
+    // Tools
+    void CmManualControl();
+    void CmMoveToPosition();
+    void CmSetZeropoint();
+    void CmMoveZeropoint();
+    void CeRotorDialog(TCommandEnabler& ce);  // Manual Control, Move to Position, Set Zeropoint
+    void CeMoveZeropoint(TCommandEnabler& ce);
     // Help
     void CmContents();
     void CmHelpOnHelp();

@@ -7,6 +7,11 @@
 #include "platform/classlib/gdi_objects.h"
 #include "platform/classlib/window.h"
 
+// Ids of the status bar's text fields, which follow its message field.
+inline constexpr int kStatusFieldPosition = 20002;
+inline constexpr int kStatusFieldTime = 20000;
+inline constexpr int kStatusFieldPort = 20001;
+
 // The frame's client window: shows BITMAP 1 at (10, 10) and BITMAP 2 at (250, 10).
 class kulmoWindow : public TWindow {
   public:

@@ -11,7 +11,6 @@ TButtonGadget* NewWindowButton(unsigned command) {
 
 }  // namespace
 
-DisplayWindowStates DisplayWindowState;
 TStatusBar* FrameStatusBar = nullptr;
 
 // Created before the program entry, after the database object; they live until the end.

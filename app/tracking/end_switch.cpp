@@ -12,8 +12,9 @@ bool WaitForEndSwitches(int& failedPolls) {
     return false;
 }
 
-bool DriveToEndSwitches(int& failedPolls) {
+bool DriveToEndSwitches() {
     SENDFASTLEFT();
     SENDFASTDOWN();
+    int failedPolls = 0;
     return WaitForEndSwitches(failedPolls);
 }

@@ -14,5 +14,5 @@ bool IsEndSwitchStatus(int16_t status);
 // Answers whether a poll counted.
 bool WaitForEndSwitches(int& failedPolls);
 
-// SENDFASTLEFT, SENDFASTDOWN, then the wait above.
-bool DriveToEndSwitches(int& failedPolls);
+// SENDFASTLEFT, SENDFASTDOWN, then the wait above from no failed polls.
+bool DriveToEndSwitches();

@@ -34,10 +34,25 @@ Moment AdvanceMoment(Moment moment, long seconds) {
     return moment;
 }
 
-long SecondsForward(int fromHour, int fromMinute, int fromSecond, int toHour, int toMinute,
-                    int toSecond) {
-    long from = fromHour * 3600L + fromMinute * 60L + fromSecond;
-    long to = toHour * 3600L + toMinute * 60L + toSecond;
-    long forward = (to - from) % 86400L;
-    return forward < 0 ? forward + 86400L : forward;
+namespace {
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+long DaysFromCivil(long year, long month, long day) {
+    year -= month <= 2 ? 1 : 0;
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const long yearOfEra = year - era * 400;
+    const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+long SecondsOf(const Moment& m) {
+    return DaysFromCivil(m.year, m.month, m.day) * 86400L + m.hour * 3600L + m.minute * 60L +
+           m.second;
+}
+
+}  // namespace
+
+long SecondsBetween(const Moment& from, const Moment& to) {
+    return SecondsOf(to) - SecondsOf(from);
 }

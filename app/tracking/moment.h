@@ -19,6 +19,5 @@ int DaysInMonth(int year, int month);
 // midnight the date moves on by calendar days.
 Moment AdvanceMoment(Moment moment, long seconds);
 
-// Seconds from the time of day `from` forward to `to`, counted across midnight (0..86399).
-long SecondsForward(int fromHour, int fromMinute, int fromSecond, int toHour, int toMinute,
-                    int toSecond);
+// Seconds from `from` to `to` (negative when `to` comes first), by the calendar.
+long SecondsBetween(const Moment& from, const Moment& to);

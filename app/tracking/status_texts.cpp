@@ -37,3 +37,14 @@ std::string PortText(int port) {
     if (port != 0) return Compose("Scanner at Com%i", port);
     return "no Scanner";
 }
+
+std::vector<std::string> WidestPositionTexts() {
+    const std::string name(14, 'W');
+    return {TrackingText(name, 359.9, -90.4), TrackingText(name, -0.9, -10.4),
+            DatabaseText(name, "WWWWWWWWWWWW"), DatabaseText(name, "WWWWWWWWWWW"),
+            NoDatabaseText()};
+}
+
+std::vector<std::string> WidestTimeTexts() { return {"00:00:00", "88:88:88", "23:59:59"}; }
+
+std::vector<std::string> WidestPortTexts() { return {PortText(-128), PortText(0)}; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 constexpr std::size_t kStatusTextMax = 26;
 
@@ -14,3 +15,9 @@ std::string DatabaseText(const std::string& satellite, const std::string& fileNa
 std::string NoDatabaseText();
 // "Scanner at Com3", or "no Scanner" for port 0.
 std::string PortText(int port);
+
+// The widest texts each field can receive, for sizing the fields: the longest forms, with a
+// wide capital in every place a name fills.
+std::vector<std::string> WidestPositionTexts();
+std::vector<std::string> WidestTimeTexts();
+std::vector<std::string> WidestPortTexts();

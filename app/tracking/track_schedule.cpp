@@ -4,12 +4,19 @@ constinit TrackPointQueue TrackSchedule;
 
 TrackPointQueue::~TrackPointQueue() { Clear(); }
 
-bool TrackPointQueue::Append(std::uint8_t hour, std::uint8_t minute, std::uint8_t second,
-                             double azimuth, double elevation) {
+bool TrackPointQueue::Append(const Moment& when, double azimuth, double elevation) {
     if (Count == MaxCount) {
         return false;
     }
-    auto* point = new TrackPoint{minute, hour, second, azimuth, elevation, nullptr};
+    auto* point = new TrackPoint{static_cast<std::uint8_t>(when.minute),
+                                 static_cast<std::uint8_t>(when.hour),
+                                 static_cast<std::uint8_t>(when.second),
+                                 azimuth,
+                                 elevation,
+                                 nullptr,
+                                 when.year,
+                                 static_cast<std::uint8_t>(when.month),
+                                 static_cast<std::uint8_t>(when.day)};
     if (Count == 0) {
         head = point;
     } else {
@@ -40,7 +47,6 @@ void TrackPointQueue::Clear() {
     }
 }
 
-bool EnqueueTrackPoint(std::uint8_t hour, std::uint8_t minute, std::uint8_t second, double azimuth,
-                       double elevation) {
-    return TrackSchedule.Append(hour, minute, second, azimuth, elevation);
+bool EnqueueTrackPoint(const Moment& when, double azimuth, double elevation) {
+    return TrackSchedule.Append(when, azimuth, elevation);
 }

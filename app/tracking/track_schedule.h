@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/tracking/moment.h"
+
 struct TrackPoint {
     std::uint8_t Minute;
     std::uint8_t Hour;  // 0 to 23
@@ -11,6 +13,12 @@ struct TrackPoint {
     double Azimuth;    // degrees
     double Elevation;  // degrees
     TrackPoint* Next;  // null at the tail
+    // The point's date, so that a point a day ahead is not taken for one just missed.
+    std::int16_t Year;
+    std::uint8_t Month;
+    std::uint8_t Day;
+
+    Moment When() const { return Moment{Year, Month, Day, Hour, Minute, Second}; }
 };
 
 class TrackPointQueue {
@@ -24,8 +32,7 @@ class TrackPointQueue {
     TrackPointQueue& operator=(const TrackPointQueue&) = delete;
 
     // Appends a point at the tail; false, and nothing appended, when MaxCount points are held.
-    bool Append(std::uint8_t hour, std::uint8_t minute, std::uint8_t second, double azimuth,
-                double elevation);
+    bool Append(const Moment& when, double azimuth, double elevation);
     // The oldest point, the next to be sent; null when empty.
     const TrackPoint* Head() const { return Count == 0 ? nullptr : head; }
     // Frees the oldest point; nothing when empty.
@@ -45,5 +52,4 @@ class TrackPointQueue {
 extern TrackPointQueue TrackSchedule;
 
 // Appends one point to TrackSchedule; false when it is full.
-bool EnqueueTrackPoint(std::uint8_t hour, std::uint8_t minute, std::uint8_t second, double azimuth,
-                       double elevation);
+bool EnqueueTrackPoint(const Moment& when, double azimuth, double elevation);

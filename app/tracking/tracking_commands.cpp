@@ -43,12 +43,10 @@ void StartTracking(const TrackingMessage& message) {
     const bool geosynchronous = satellite->Longitude != nullptr;
 
     std::optional<OrbitFix> now;
-    Moment start{};
     if (geosynchronous) {
         now = GeoSatellitePosition(*satellite->Longitude);
     } else if (satellite->Elements != nullptr) {
-        start = ReadClockMoment();
-        now = OrbitSatellitePosition(*satellite->Elements, start);
+        now = OrbitSatellitePosition(*satellite->Elements, ReadClockMoment());
     }
 
     bool inRange = false;
@@ -65,11 +63,8 @@ void StartTracking(const TrackingMessage& message) {
     }
     if (geosynchronous || satellite->Elements == nullptr || !Visible(now)) return;
 
-    PcTime again = ReadPcTime();
-    start.hour = again.hour;
-    start.minute = again.minute;
-    start.second = again.second;
-    BuildTrackSchedule(*satellite->Elements, start);
+    // Read the date again with the time: a message box may have stood open past midnight.
+    BuildTrackSchedule(*satellite->Elements, ReadClockMoment());
 }
 
 void BuildTrackSchedule(const KeplerElements& elements, Moment start) {
@@ -82,10 +77,7 @@ void BuildTrackSchedule(const KeplerElements& elements, Moment start) {
         moment = AdvanceMoment(moment, step);
         std::optional<OrbitFix> fix = OrbitSatellitePosition(elements, moment);
         if (!fix) return;
-        if (!EnqueueTrackPoint(static_cast<uint8_t>(moment.hour),
-                               static_cast<uint8_t>(moment.minute),
-                               static_cast<uint8_t>(moment.second), fix->Azimuth, fix->Elevation))
-            return;
+        if (!EnqueueTrackPoint(moment, fix->Azimuth, fix->Elevation)) return;
         if (fix->Elevation < SiteSettings.MinElevation) return;
     }
 }

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace qc {
@@ -13,12 +14,31 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
-constexpr Rgb kColours[kColourCount] = {
-    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},
-    {128, 0, 128},   {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},
-    {0, 255, 0},     {0, 255, 255},   {255, 0, 0},     {255, 0, 255},   {255, 255, 0},
-    {255, 255, 255}, {166, 202, 240}, {192, 220, 192}, {160, 160, 164}, {255, 251, 240},
+// Red, green and blue of each palette index, in index order.
+// clang-format off
+constexpr Rgb kPalette[QC_PALETTE_SIZE] = {
+    {0, 0, 0},        // QC_BLACK
+    {0, 0, 128},      // QC_BLUE
+    {0, 128, 0},      // QC_GREEN
+    {0, 128, 128},    // QC_CYAN
+    {128, 0, 0},      // QC_RED
+    {128, 0, 128},    // QC_MAGENTA
+    {128, 128, 0},    // QC_BROWN
+    {192, 192, 192},  // QC_LIGHT_GREY
+    {128, 128, 128},  // QC_GREY
+    {0, 0, 255},      // QC_LIGHT_BLUE
+    {0, 255, 0},      // QC_LIGHT_GREEN
+    {0, 255, 255},    // QC_LIGHT_CYAN
+    {255, 0, 0},      // QC_LIGHT_RED
+    {255, 0, 255},    // QC_LIGHT_MAGENTA
+    {255, 255, 0},    // QC_YELLOW
+    {255, 255, 255},  // QC_WHITE
+    {166, 202, 240},  // QC_PALE_BLUE
+    {192, 220, 192},  // QC_PALE_GREEN
+    {160, 160, 164},  // QC_MEDIUM_GREY
+    {255, 251, 240},  // QC_OFF_WHITE
 };
+// clang-format on
 
 constexpr double kStopBeyondEnd = 4.0;
 
@@ -52,8 +72,8 @@ void DrawCentredText(QPainter& p, const QPointF& centre, const QString& text) {
 }  // namespace
 
 QColor ColourOfIndex(int index) {
-    if (index < 0 || index >= kColourCount) return QColor(0, 0, 0);
-    const Rgb& c = kColours[index];
+    if (index < 0 || index >= QC_PALETTE_SIZE) return QColor(0, 0, 0);
+    const Rgb& c = kPalette[index];
     return QColor(c.r, c.g, c.b);
 }
 
@@ -80,26 +100,11 @@ QFont FontOf(const TextStyle& style) {
 QPen PenOf(const LineStyle& style) {
     QPen pen(ColourOfIndex(style.colour));
     pen.setWidthF(std::max(1, style.width));
-    switch (style.penStyle) {
-        case 1:
-            pen.setStyle(Qt::DashLine);
-            break;
-        case 2:
-            pen.setStyle(Qt::DotLine);
-            break;
-        case 3:
-            pen.setStyle(Qt::DashDotLine);
-            break;
-        case 4:
-            pen.setStyle(Qt::DashDotDotLine);
-            break;
-        case 5:
-            pen.setStyle(Qt::NoPen);
-            break;
-        default:
-            pen.setStyle(Qt::SolidLine);
-            break;
-    }
+    // The kit's pen styles 0 to 5; any other draws solid.
+    constexpr Qt::PenStyle kPenStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
+                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+    const bool known = style.penStyle >= 0 && style.penStyle < int(std::size(kPenStyles));
+    pen.setStyle(known ? kPenStyles[style.penStyle] : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }
@@ -150,17 +155,25 @@ struct TickRadii {
     double inner, outer, label;
 };
 
+// Ticks span inner to outer; labels stand outside the arc and its ticks, where the needle,
+// which ends inside the arc, never reaches.
 TickRadii RadiiOf(const ArcMeter& m, const MeterGeometry& g, double labelHalf) {
     const double len = m.tickLength * 2 * g.radius;
     const double gap = std::max(2.0, 0.04 * g.radius);
+    TickRadii t;
     switch (m.tickPlacement) {
         case kTicksOutside:
-            return {g.radius, g.radius + len, g.radius + len + gap + labelHalf};
+            t.inner = g.radius, t.outer = g.radius + len;
+            break;
         case kTicksAcross:
-            return {g.radius - len / 2, g.radius + len / 2, g.radius + len / 2 + gap + labelHalf};
+            t.inner = g.radius - len / 2, t.outer = g.radius + len / 2;
+            break;
         default:
-            return {g.radius - len, g.radius, g.radius - len - gap - labelHalf};
+            t.inner = g.radius - len, t.outer = g.radius;
+            break;
     }
+    t.label = t.outer + gap + labelHalf;
+    return t;
 }
 
 // Half the diagonal of the largest label, so labels clear the ticks in every direction.
@@ -227,64 +240,67 @@ std::vector<Tick> TicksOf(const ArcMeter& m) {
     return ticks;
 }
 
-void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double value) {
+QPointF LabelCentre(const ArcMeter& m, const QRectF& graph, const Tick& tick) {
     const MeterGeometry g = GeometryOf(m, graph);
-    if (g.radius <= 0) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+    return PolarPoint(g, tick.angle, RadiiOf(m, g, LabelHalf(m)).label);
+}
 
+namespace {
+
+QRectF CircleRect(const QPointF& centre, double radius) {
+    return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+}
+
+// The band: an annulus along the scale, inside the arc, with a thin edge.
+void PaintBand(QPainter& p, const ArcMeter& m, const MeterGeometry& g) {
+    if (m.bandColour < 0 || !(m.bandWidth > 0)) return;
     const double start = m.startAngle;
     const double end = NormalisedEndAngle(m.startAngle, m.endAngle);
-    const bool full = IsFullCircle(m);
-    const QRectF circle(g.centre.x() - g.radius, g.centre.y() - g.radius, 2 * g.radius,
-                        2 * g.radius);
-    const QPen pen = PenOf(m.line);
-
-    // The band: an annulus along the scale, inside the arc.
-    if (m.bandColour >= 0 && m.bandWidth > 0) {
-        const double inner = std::max(0.0, g.radius - m.bandWidth * 2 * g.radius);
-        QPainterPath band;
-        const QRectF in(g.centre.x() - inner, g.centre.y() - inner, 2 * inner, 2 * inner);
-        band.arcMoveTo(circle, start);
-        band.arcTo(circle, start, end - start);
-        if (inner > 0) {
-            band.arcTo(in, end, -(end - start));
-        } else {
-            band.lineTo(g.centre);
-        }
-        band.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ColourOfIndex(m.bandColour));
-        p.drawPath(band);
-        QPen edge = pen;
-        edge.setWidthF(1);
-        edge.setColor(ColourOfIndex(18));
-        p.setPen(edge);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(band);
+    const QRectF outer = CircleRect(g.centre, g.radius);
+    const double inner = std::max(0.0, g.radius - m.bandWidth * 2 * g.radius);
+    QPainterPath band;
+    band.arcMoveTo(outer, start);
+    band.arcTo(outer, start, end - start);
+    if (inner > 0) {
+        band.arcTo(CircleRect(g.centre, inner), end, -(end - start));
+    } else {
+        band.lineTo(g.centre);
     }
-
-    // The arc line.
-    p.setPen(pen);
+    band.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ColourOfIndex(m.bandColour));
+    p.drawPath(band);
+    QPen edge = PenOf(m.line);
+    edge.setWidthF(1);
+    edge.setColor(ColourOfIndex(QC_MEDIUM_GREY));
+    p.setPen(edge);
     p.setBrush(Qt::NoBrush);
-    if (m.showArc) {
-        if (full)
-            p.drawEllipse(circle);
-        else
-            p.drawArc(circle, static_cast<int>(std::lround(start * 16)),
-                      static_cast<int>(std::lround((end - start) * 16)));
-    }
+    p.drawPath(band);
+}
 
-    // Ticks and labels.
-    const double half = LabelHalf(m);
-    const TickRadii t = RadiiOf(m, g, half);
-    QPen tickPen = pen;
-    tickPen.setCapStyle(Qt::FlatCap);
-    QPen majorPen = tickPen;
-    majorPen.setWidthF(tickPen.widthF() * 2);
+// The arc line along the scale: a whole circle or the scale's part of it.
+void PaintArcLine(QPainter& p, const ArcMeter& m, const MeterGeometry& g) {
+    if (!m.showArc) return;
+    p.setPen(PenOf(m.line));
+    p.setBrush(Qt::NoBrush);
+    const QRectF circle = CircleRect(g.centre, g.radius);
+    if (IsFullCircle(m)) {
+        p.drawEllipse(circle);
+        return;
+    }
+    const double start = m.startAngle;
+    const double end = NormalisedEndAngle(m.startAngle, m.endAngle);
+    p.drawArc(circle, static_cast<int>(std::lround(start * 16)),
+              static_cast<int>(std::lround((end - start) * 16)));
+}
+
+// The ticks, the major ones twice as thick as the minor ones and labelled.
+void PaintTicks(QPainter& p, const ArcMeter& m, const MeterGeometry& g, const TickRadii& t) {
+    const QPen minorPen = PenOf(m.line);
+    QPen majorPen = minorPen;
+    majorPen.setWidthF(minorPen.widthF() * 2);
     p.setFont(FontOf(m.text));
-    const double minorLen = (t.outer - t.inner) / 2;
+    const double minorLength = (t.outer - t.inner) / 2;
     for (const Tick& tick : TicksOf(m)) {
         if (tick.major) {
             p.setPen(majorPen);
@@ -297,66 +313,91 @@ void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double v
         }
         double r0 = t.inner, r1 = t.outer;
         if (m.tickPlacement == kTicksOutside)
-            r1 = r0 + minorLen;
+            r1 = r0 + minorLength;
         else if (m.tickPlacement == kTicksAcross)
-            r0 += minorLen / 2, r1 -= minorLen / 2;
+            r0 += minorLength / 2, r1 -= minorLength / 2;
         else
-            r0 = r1 - minorLen;
-        p.setPen(tickPen);
+            r0 = r1 - minorLength;
+        p.setPen(minorPen);
         p.drawLine(PolarPoint(g, tick.angle, r0), PolarPoint(g, tick.angle, r1));
     }
+}
 
-    // The needle, tapered, with its hub.
+// The needle, tapered from the hub to a narrow flat tip, with its hub. Its blunt back end
+// stays under the hub, so only the tip end can read as the pointer.
+void PaintNeedle(QPainter& p, const ArcMeter& m, const MeterGeometry& g, const TickRadii& t,
+                 double value) {
     const double a = NeedleAngle(m, value);
     const double inward = m.tickPlacement == kTicksInside ? (t.outer - t.inner) * 0.35 : 0.0;
     const double length = std::max(4.0, g.radius - inward - 1);
     const double base = std::max(2.5, g.radius * 0.05);
     const double tip = 0.9;
-    const QColor needle = ColourOfIndex(m.needleColour);
-    // Tapered from the hub to a narrow flat tip; its blunt back end stays under the hub, so
-    // only the tip end can read as the pointer.
     const double side = std::atan2(tip, length) * 180 / std::numbers::pi;
     QPolygonF shape;
     shape << PolarPoint(g, a + side, std::hypot(length, tip)) << PolarPoint(g, a + 90, base)
           << PolarPoint(g, a + 150, base) << PolarPoint(g, a - 150, base)
           << PolarPoint(g, a - 90, base) << PolarPoint(g, a - side, std::hypot(length, tip));
+    const QColor needle = ColourOfIndex(m.needleColour);
     p.setPen(QPen(needle, 1));
     p.setBrush(needle);
     p.drawPolygon(shape);
     const double hub = HubRadius(g);
-    p.setBrush(needle);
     p.drawEllipse(g.centre, hub, hub);
-    p.setBrush(ColourOfIndex(18));
+    p.setBrush(ColourOfIndex(QC_MEDIUM_GREY));
     p.setPen(Qt::NoPen);
     p.drawEllipse(g.centre, hub / 2.5, hub / 2.5);
-    // Readout and units go over the needle so that it never hides them. A full circle's
-    // needle sweeps round the centre, so there both sit on plates, the units above the hub and
-    // the readout below it; a partial arc keeps them together away from its scale.
+}
+
+// A text on a framed off-white plate, on whole pixels and without blending, so that nothing
+// beneath shows through its edge.
+void PaintPlate(QPainter& p, const QPointF& centre, const QString& text, int textColour) {
+    const QFontMetricsF fm(p.font());
+    const double w = fm.horizontalAdvance(text) + 4;
+    const double h = fm.capHeight() + 5;
+    const QRect box = QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h).toRect();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(box, ColourOfIndex(QC_GREY));
+    p.fillRect(box.adjusted(1, 1, -1, -1), ColourOfIndex(QC_OFF_WHITE));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(ColourOfIndex(textColour));
+    DrawCentredText(p, QRectF(box).center(), text);
+}
+
+// Readout and units go over the needle so that it never hides them. A full circle's needle
+// sweeps round the centre, so there both sit on plates, the units above the hub and the
+// readout below it; a partial arc keeps them together away from its scale.
+void PaintReadout(QPainter& p, const ArcMeter& m, const MeterGeometry& g, double value) {
+    p.setFont(FontOf(m.text));
     const QPointF at = ReadoutPlace(m, g);
     const QFontMetricsF fm(p.font());
-    const double plateHeight = fm.capHeight() + 5;
-    auto plate = [&](const QPointF& centre, const QString& text) {
-        const double w = fm.horizontalAdvance(text) + 4;
-        // On whole pixels and without blending, so nothing beneath shows through its edge.
-        const QRect box =
-            QRectF(centre.x() - w / 2, centre.y() - plateHeight / 2, w, plateHeight).toRect();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(box, ColourOfIndex(8));
-        p.fillRect(box.adjusted(1, 1, -1, -1), ColourOfIndex(19));
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(ColourOfIndex(m.text.colour));
-        DrawCentredText(p, QRectF(box).center(), text);
-    };
     if (m.showUnits && !m.units.isEmpty()) {
-        if (full) {
-            plate(PolarPoint(g, 90, hub + 2 + plateHeight / 2), m.units);
+        if (IsFullCircle(m)) {
+            const double plateHeight = fm.capHeight() + 5;
+            PaintPlate(p, PolarPoint(g, 90, HubRadius(g) + 2 + plateHeight / 2), m.units,
+                       m.text.colour);
         } else {
             p.setPen(ColourOfIndex(m.text.colour));
             DrawCentredText(p, QPointF(at.x(), at.y() + (m.showReadout ? fm.height() + 1 : 0)),
                             m.units);
         }
     }
-    if (m.showReadout) plate(at, ReadoutText(m, value));
+    if (m.showReadout) PaintPlate(p, at, ReadoutText(m, value), m.text.colour);
+}
+
+}  // namespace
+
+void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& m, double value) {
+    const MeterGeometry g = GeometryOf(m, graph);
+    if (g.radius <= 0) return;
+    const TickRadii t = RadiiOf(m, g, LabelHalf(m));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    PaintBand(p, m, g);
+    PaintArcLine(p, m, g);
+    PaintTicks(p, m, g, t);
+    PaintNeedle(p, m, g, t, value);
+    PaintReadout(p, m, g, value);
     p.restore();
 }
 
@@ -369,8 +410,8 @@ void PaintLamp(QPainter& p, const QRectF& cell, std::uint32_t background, int co
     const double r = d / 2 - 0.5;
     // A sunken rim so that a lamp in the background colour still shows where it is.
     QLinearGradient rim(c - QPointF(r, r), c + QPointF(r, r));
-    rim.setColorAt(0, ColourOfIndex(8));
-    rim.setColorAt(1, ColourOfIndex(15));
+    rim.setColorAt(0, ColourOfIndex(QC_GREY));
+    rim.setColorAt(1, ColourOfIndex(QC_WHITE));
     p.setPen(Qt::NoPen);
     p.setBrush(rim);
     p.drawEllipse(c, r, r);
@@ -430,8 +471,8 @@ void PaintGraphPanel(QPainter& p, const QRectF& graph, int background, int frame
         inner = graph.adjusted(w, w, -w, -w);
     }
     if (raisedStyle == 1 && inner.width() > 6 && inner.height() > 6) {
-        const QColor light = ColourOfIndex(15);
-        const QColor dark = ColourOfIndex(8);
+        const QColor light = ColourOfIndex(QC_WHITE);
+        const QColor dark = ColourOfIndex(QC_GREY);
         for (int i = 0; i < 2; ++i) {
             const QRectF r = inner.adjusted(i, i, -i, -i);
             p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), light);

@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/chart/palette.h"
+
 namespace qc {
 
-// The kit's 20 colour indices; any other index is black.
-inline constexpr int kColourCount = 20;
+// The colour of a palette index (palette.h); any other index is black.
 QColor ColourOfIndex(int index);
 // COLORREF layout: red in the low byte, then green, then blue.
 std::uint32_t ColourRefOfIndex(int index);
@@ -21,7 +22,7 @@ QColor ColourOfRef(std::uint32_t ref);
 
 // Text attributes that WGSETTEXTBYNAME sets for the objects added after it.
 struct TextStyle {
-    int colour = 0;
+    int colour = QC_BLACK;
     QString typeface = QStringLiteral("Arial");
     int points = 8;
     int flags = 0;  // 1 bold, 2 italic, 4 underline
@@ -32,7 +33,7 @@ QFont FontOf(const TextStyle& style);
 struct LineStyle {
     int penStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none
     int width = 1;
-    int colour = 0;
+    int colour = QC_BLACK;
 };
 QPen PenOf(const LineStyle& style);
 
@@ -48,8 +49,8 @@ struct ArcMeter {
     double size = 0.5;       // twice the radius, as a fraction of the graph's width
     double startAngle = 90;  // degrees counter-clockwise from the right, where scaleMax stands
     double endAngle = 450;   // where scaleMin stands
-    int needleColour = 0;
-    int bandColour = -1;      // -1: no band
+    int needleColour = QC_BLACK;
+    int bandColour = QC_NO_COLOUR;
     double bandWidth = 0.0;   // fraction of the dial's size
     double tickLength = 0.1;  // fraction of the dial's size
     double majorStep = 45.0;  // scale units between labelled major ticks
@@ -96,6 +97,8 @@ struct Tick {
     QString label;
 };
 std::vector<Tick> TicksOf(const ArcMeter& meter);
+// Centre of a major tick's label: outside the arc and its ticks, beyond the needle's reach.
+QPointF LabelCentre(const ArcMeter& meter, const QRectF& graph, const Tick& tick);
 
 void PaintArcMeter(QPainter& p, const QRectF& graph, const ArcMeter& meter, double value);
 

@@ -36,7 +36,8 @@ struct Kit {
     int initTopCount = 0;
 };
 
-Kit& K() {
+// The kit's one record of everything it keeps between calls, made on first use.
+Kit& KitState() {
     static Kit kit;
     return kit;
 }
@@ -54,7 +55,7 @@ void DefaultEndProgram(int exitCode) {
     // Windows of the kit may be in the middle of their own messages: destroy them afterwards.
     auto finish = [exitCode] {
         std::vector<HWND> windows;
-        for (QCPAGEDESC* page : K().pages) windows.push_back(page->pageWindow);
+        for (QCPAGEDESC* page : KitState().pages) windows.push_back(page->pageWindow);
         for (HWND w : windows)
             if (IsWindow(w)) DestroyWindow(w);
         PostQuitMessage(exitCode);
@@ -67,40 +68,40 @@ void DefaultEndProgram(int exitCode) {
 
 void DefaultErrorReport(int code, const std::string& text) {
     const UINT icon = code >= QC_ERR_CRITICAL ? MB_ICONHAND : MB_ICONEXCLAMATION;
-    MessageBox(K().top ? K().top->ownerWindow : nullptr, text.c_str(), "Chart error",
+    MessageBox(KitState().top ? KitState().top->ownerWindow : nullptr, text.c_str(), "Chart error",
                MB_OK | MB_TASKMODAL | icon);
 }
 
 }  // namespace
 
-QCTOPDESC* BoundTop() { return K().top; }
-void BindTop(QCTOPDESC* top) { K().top = top; }
+QCTOPDESC* BoundTop() { return KitState().top; }
+void BindTop(QCTOPDESC* top) { KitState().top = top; }
 
 bool IsLivePage(const QCPAGEDESC* page) {
     if (!page) return false;
-    const auto& pages = K().pages;
+    const auto& pages = KitState().pages;
     return std::find(pages.begin(), pages.end(), page) != pages.end();
 }
 
 bool IsLiveGraph(const QCGRAPHDESC* graph) {
-    return graph && K().graphs.count(const_cast<QCGRAPHDESC*>(graph)) != 0;
+    return graph && KitState().graphs.count(const_cast<QCGRAPHDESC*>(graph)) != 0;
 }
 
 std::vector<QCGRAPHDESC*> LiveGraphs() {
     std::vector<QCGRAPHDESC*> out;
-    for (auto& [g, record] : K().graphs) out.push_back(g);
+    for (auto& [g, record] : KitState().graphs) out.push_back(g);
     return out;
 }
 
 std::vector<QCGRAPHDESC*> GraphsOfPage(const QCPAGEDESC* page) {
     std::vector<QCGRAPHDESC*> out;
-    for (auto& [g, record] : K().graphs)
+    for (auto& [g, record] : KitState().graphs)
         if (g->page == page) out.push_back(g);
     return out;
 }
 
 QCPAGEDESC* PageOfNumber(int number) {
-    for (QCPAGEDESC* p : K().pages)
+    for (QCPAGEDESC* p : KitState().pages)
         if (p->pageNumber == number) return p;
     return nullptr;
 }
@@ -108,23 +109,23 @@ QCPAGEDESC* PageOfNumber(int number) {
 void ForgetPage(QCPAGEDESC* page) {
     if (!IsLivePage(page)) return;
     for (QCGRAPHDESC* g : GraphsOfPage(page)) {
-        if (K().graphForgotten) K().graphForgotten(g);
+        if (KitState().graphForgotten) KitState().graphForgotten(g);
         if (IsWindow(g->graphWindow)) {
             SetWindowLongPtr(g->graphWindow, QC_GRAPH_DESC_SLOT, 0);
             SetWindowLongPtr(g->graphWindow, QC_GRAPH_PAGE_SLOT, 0);
         }
-        K().graphs.erase(g);
+        KitState().graphs.erase(g);
         delete g;
     }
     if (IsWindow(page->pageWindow)) SetWindowLongPtr(page->pageWindow, QC_PAGE_DESC_SLOT, 0);
-    auto& pages = K().pages;
+    auto& pages = KitState().pages;
     pages.erase(std::remove(pages.begin(), pages.end(), page), pages.end());
     delete page;
 }
 
 int AddObject(QCGRAPHDESC* graph, std::unique_ptr<GraphObject> object) {
-    auto it = K().graphs.find(graph);
-    if (it == K().graphs.end() || !object) return 0;
+    auto it = KitState().graphs.find(graph);
+    if (it == KitState().graphs.end() || !object) return 0;
     it->second.objects.push_back(std::move(object));
     return static_cast<int>(it->second.objects.size());
 }
@@ -136,8 +137,8 @@ QRectF GraphArea(const QCGRAPHDESC* graph) {
 }
 
 void RedrawDataSet(QCGRAPHDESC* graph, int dataSet) {
-    auto it = K().graphs.find(graph);
-    if (it == K().graphs.end() || !IsWindow(graph->graphWindow)) return;
+    auto it = KitState().graphs.find(graph);
+    if (it == KitState().graphs.end() || !IsWindow(graph->graphWindow)) return;
     const QRectF area = GraphArea(graph);
     bool any = false;
     for (const auto& object : it->second.objects) {
@@ -158,14 +159,14 @@ QImage RenderGraph(const QCGRAPHDESC* graph) {
     QPainter p(&image);
     PaintGraphPanel(p, area, graph->backgroundIndex, graph->frameIndex, graph->frameWidth,
                     graph->raisedStyle);
-    auto it = K().graphs.find(const_cast<QCGRAPHDESC*>(graph));
-    if (it != K().graphs.end())
+    auto it = KitState().graphs.find(const_cast<QCGRAPHDESC*>(graph));
+    if (it != KitState().graphs.end())
         for (const auto& object : it->second.objects) object->Paint(p, area);
     return image;
 }
 
-const TextStyle& CurrentTextStyle() { return K().text; }
-const LineStyle& CurrentLineStyle() { return K().line; }
+const TextStyle& CurrentTextStyle() { return KitState().text; }
+const LineStyle& CurrentLineStyle() { return KitState().line; }
 
 void PutPicture(HDC hdc, int x, int y, const QImage& picture) {
     if (!hdc || picture.isNull()) return;
@@ -184,14 +185,14 @@ void PutPicture(HDC hdc, int x, int y, const QImage& picture) {
     DeleteObject(bitmap);
 }
 
-void SetGraphMovedHook(GraphMovedHook hook) { K().graphMoved = std::move(hook); }
-void SetGraphForgottenHook(GraphForgottenHook hook) { K().graphForgotten = std::move(hook); }
+void SetGraphMovedHook(GraphMovedHook hook) { KitState().graphMoved = std::move(hook); }
+void SetGraphForgottenHook(GraphForgottenHook hook) { KitState().graphForgotten = std::move(hook); }
 
 EndProgramHook SetEndProgramHook(EndProgramHook hook) {
-    return std::exchange(K().endProgram, std::move(hook));
+    return std::exchange(KitState().endProgram, std::move(hook));
 }
 ErrorReportHook SetErrorReportHook(ErrorReportHook hook) {
-    return std::exchange(K().errorReport, std::move(hook));
+    return std::exchange(KitState().errorReport, std::move(hook));
 }
 
 std::string ErrorText(int code) {
@@ -205,7 +206,7 @@ std::string ErrorText(int code) {
     }
 }
 
-int InitTopCount() { return K().initTopCount; }
+int InitTopCount() { return KitState().initTopCount; }
 
 }  // namespace qc
 
@@ -213,10 +214,10 @@ using namespace qc;
 
 extern "C" {
 
-QCDEVDESC* GETDEVDESC() { return &K().device; }
+QCDEVDESC* GETDEVDESC() { return &KitState().device; }
 
 int INITTOP(QCTOPDESC* top, WNDPROC pageProc, WNDPROC graphProc, UINT graphClassStyle) {
-    ++K().initTopCount;
+    ++KitState().initTopCount;
     if (!top || top->realSize != 8 || !pageProc || !graphProc) return 0;
     BindTop(top);
     WNDCLASS page{};
@@ -249,12 +250,12 @@ QCPAGEDESC* INITPAGE(const char* name, HWND parent, const char* title, const cha
                      int width, int height, QCPAGECALLBACK callback) {
     QCTOPDESC* top = BoundTop();
     if (!top || !top->initialised || !name) return nullptr;
-    for (QCPAGEDESC* p : K().pages)
+    for (QCPAGEDESC* p : KitState().pages)
         if (std::strncmp(p->name, name, sizeof p->name - 1) == 0) return nullptr;
 
     auto* page = new QCPAGEDESC{};
-    page->pageNumber = K().nextPageNumber++;
-    if (K().nextPageNumber == 0) K().nextPageNumber = 1;
+    page->pageNumber = KitState().nextPageNumber++;
+    if (KitState().nextPageNumber == 0) KitState().nextPageNumber = 1;
     page->callback = callback;
     page->backgroundIndex = backgroundIndex;
     page->background = WGGETRGBCOLOR(backgroundIndex);
@@ -271,12 +272,13 @@ QCPAGEDESC* INITPAGE(const char* name, HWND parent, const char* title, const cha
     HMENU id = nullptr;
     if ((style & WS_CHILD) && parent)
         id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(page->pageNumber));
-    K().pages.push_back(page);
+    KitState().pages.push_back(page);
     HWND hwnd = CreateWindow(QC_PAGE_CLASS, title ? title : "", style, x, y, width, height, parent,
                              id, top->instance, page);
     RECT client{};
     if (!hwnd || !GetClientRect(hwnd, &client) || client.bottom - client.top <= 0) {
-        K().pages.erase(std::remove(K().pages.begin(), K().pages.end(), page), K().pages.end());
+        KitState().pages.erase(std::remove(KitState().pages.begin(), KitState().pages.end(), page),
+                               KitState().pages.end());
         if (hwnd) DestroyWindow(hwnd);
         delete page;
         return nullptr;
@@ -305,17 +307,17 @@ QCGRAPHDESC* INITGRAPH(QCTOPDESC* top, QCPAGEDESC* page, double left, double top
     graph->backgroundIndex = backgroundIndex;
     graph->frameIndex = frameIndex;
     graph->frameWidth = frameWidth;
-    K().graphs[graph];
+    KitState().graphs[graph];
 
     RECT client{};
     GetClientRect(page->pageWindow, &client);
     const RECT r = PixelRectOf(graph, client.right, client.bottom);
-    const auto id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(K().graphs.size()));
+    const auto id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(KitState().graphs.size()));
     HWND hwnd = CreateWindow(QC_GRAPH_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, r.left,
                              r.top, r.right - r.left, r.bottom - r.top, page->pageWindow, id,
                              BoundTop() ? BoundTop()->instance : nullptr, graph);
     if (!hwnd) {
-        K().graphs.erase(graph);
+        KitState().graphs.erase(graph);
         delete graph;
         return nullptr;
     }
@@ -330,9 +332,9 @@ QCGRAPHDESC* INITGRAPH(QCTOPDESC* top, QCPAGEDESC* page, double left, double top
 }
 
 void EXITAPPLICATION() {
-    if (K().top) K().top->abortFlag = 1;
-    if (K().endProgram)
-        K().endProgram(1);
+    if (KitState().top) KitState().top->abortFlag = 1;
+    if (KitState().endProgram)
+        KitState().endProgram(1);
     else
         DefaultEndProgram(1);
 }
@@ -340,14 +342,14 @@ void EXITAPPLICATION() {
 void ERRHDLR(int code, int textKind, const char* text) {
     std::string message = ErrorText(code);
     if (textKind != 0 && text) message += std::string("\n") + text;
-    if (K().errorReport)
-        K().errorReport(code, message);
+    if (KitState().errorReport)
+        KitState().errorReport(code, message);
     else
         DefaultErrorReport(code, message);
     if (code >= QC_ERR_CRITICAL) {
-        if (K().top) K().top->abortFlag = 1;
-        if (K().endProgram)
-            K().endProgram(1);
+        if (KitState().top) KitState().top->abortFlag = 1;
+        if (KitState().endProgram)
+            KitState().endProgram(1);
         else
             DefaultEndProgram(1);
     }
@@ -357,7 +359,7 @@ int WGISPAGEDESCVALID(QCPAGEDESC* page) { return IsLivePage(page) ? 1 : 0; }
 
 void RESIZEPAGE(HWND pageWindow, int width, int height) {
     QCPAGEDESC* page = nullptr;
-    for (QCPAGEDESC* p : K().pages)
+    for (QCPAGEDESC* p : KitState().pages)
         if (p->pageWindow == pageWindow) page = p;
     if (!page) return;
     for (QCGRAPHDESC* g : GraphsOfPage(page)) {
@@ -366,7 +368,7 @@ void RESIZEPAGE(HWND pageWindow, int width, int height) {
         MoveWindow(g->graphWindow, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
         GetClientRect(g->graphWindow, &g->plotRect);
         g->fullRedraw = 1;
-        if (K().graphMoved) K().graphMoved(g);
+        if (KitState().graphMoved) KitState().graphMoved(g);
         InvalidateRect(g->graphWindow, nullptr, TRUE);
     }
 }
@@ -386,7 +388,7 @@ void OBJECTINTERPRETER(QCGRAPHDESC* graph, HDC hdc) {
     if (!IsLiveGraph(graph) || !hdc) return;
     graph->currentObject = 0;
     PutPicture(hdc, 0, 0, RenderGraph(graph));
-    auto it = K().graphs.find(graph);
+    auto it = KitState().graphs.find(graph);
     graph->currentObject = static_cast<WORD>(it->second.objects.size());
 }
 
@@ -395,7 +397,7 @@ void WGRAISEGRAPH(QCGRAPHDESC* graph, int style) {
 }
 
 void WGSETTEXTBYNAME(int colourIndex, const char* typeface, int points, int styleFlags) {
-    TextStyle& t = K().text;
+    TextStyle& t = KitState().text;
     t.colour = colourIndex;
     if (typeface && *typeface) t.typeface = QString::fromLatin1(typeface);
     t.points = std::clamp(points, 1, 200);
@@ -403,7 +405,7 @@ void WGSETTEXTBYNAME(int colourIndex, const char* typeface, int points, int styl
 }
 
 void WGSETLINESTYLE(QCGRAPHDESC* /*graph*/, HDC /*hdc*/, int penStyle, int width, int colourIndex) {
-    LineStyle& l = K().line;
+    LineStyle& l = KitState().line;
     l.penStyle = penStyle;
     l.width = std::clamp(width, 0, 50);
     l.colour = colourIndex;
@@ -431,7 +433,7 @@ void WGTEXTNORM(QCGRAPHDESC* graph, HDC /*hdc*/, const char* text, double x, dou
     };
     if (!text) return;
     AddObject(graph, std::make_unique<TextObject>(QString::fromLatin1(text), x, y, alignment,
-                                                  angleTenths, K().text));
+                                                  angleTenths, KitState().text));
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 // interpreter that draws a graph's recorded objects.
 #pragma once
 
+#include "platform/chart/palette.h"
 #include "platform/winapi/types.h"
 #include "platform/winapi/window.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/chart/palette.h"
 #include "platform/chart/qc_kit.h"
 #include "platform/winapi/device_context.h"
 
@@ -26,7 +27,7 @@ struct Lamp {
     HWND window = nullptr;
     double x = 0, y = 0, size = 0;
     COLORREF background = 0;
-    int onColour = 10, offColour = 7;
+    int onColour = QC_LIGHT_GREEN, offColour = QC_LIGHT_GREY;
     bool on = false;
 };
 
@@ -37,24 +38,25 @@ struct RealTime {
     ATOM lampClass = 0;
 };
 
-RealTime& R() {
+// The real-time part's one record of its data sets and lamps, made on first use.
+RealTime& RealTimeState() {
     static RealTime rt;
     return rt;
 }
 
 DataSet* DataSetOf(int handle) {
-    if (handle < 1 || handle > static_cast<int>(R().dataSets.size())) return nullptr;
-    return &R().dataSets[handle - 1];
+    if (handle < 1 || handle > static_cast<int>(RealTimeState().dataSets.size())) return nullptr;
+    return &RealTimeState().dataSets[handle - 1];
 }
 
 Lamp* LampOf(int handle) {
-    if (handle < 1 || handle > static_cast<int>(R().lamps.size())) return nullptr;
-    Lamp* lamp = &R().lamps[handle - 1];
+    if (handle < 1 || handle > static_cast<int>(RealTimeState().lamps.size())) return nullptr;
+    Lamp* lamp = &RealTimeState().lamps[handle - 1];
     return lamp->graph ? lamp : nullptr;
 }
 
 Lamp* LampOfWindow(HWND hwnd) {
-    for (Lamp& lamp : R().lamps)
+    for (Lamp& lamp : RealTimeState().lamps)
         if (lamp.graph && lamp.window == hwnd) return &lamp;
     return nullptr;
 }
@@ -70,12 +72,12 @@ RECT LampRect(const Lamp& lamp) {
 }
 
 void ForgetLampsOf(QCGRAPHDESC* graph) {
-    for (Lamp& lamp : R().lamps)
+    for (Lamp& lamp : RealTimeState().lamps)
         if (lamp.graph == graph) lamp = Lamp{};
 }
 
 void MoveLampsOf(QCGRAPHDESC* graph) {
-    for (Lamp& lamp : R().lamps) {
+    for (Lamp& lamp : RealTimeState().lamps) {
         if (lamp.graph != graph || !IsWindow(lamp.window)) continue;
         const RECT r = LampRect(lamp);
         MoveWindow(lamp.window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
@@ -103,8 +105,8 @@ LRESULT LampProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void EnsureHooks() {
-    if (R().hooksSet) return;
-    R().hooksSet = true;
+    if (RealTimeState().hooksSet) return;
+    RealTimeState().hooksSet = true;
     SetGraphForgottenHook(ForgetLampsOf);
     SetGraphMovedHook(MoveLampsOf);
 }
@@ -118,8 +120,8 @@ bool EnsureLampClass(HINSTANCE instance) {
     wc.lpfnWndProc = LampProc;
     wc.hInstance = instance;
     wc.lpszClassName = kLampClass;
-    R().lampClass = RegisterClass(&wc);
-    return R().lampClass != 0;
+    RealTimeState().lampClass = RegisterClass(&wc);
+    return RealTimeState().lampClass != 0;
 }
 
 class MeterObject : public GraphObject {
@@ -164,7 +166,7 @@ void KILLRTPAGE(int pageNumber) {
 int WRDEFINEDYNDATASET(const char* name, int channels, const char* units,
                        const char* const* /*channelNames*/, int /*historyLength*/) {
     if (!name || channels < 1 || channels > 1024) return 0;
-    auto& sets = R().dataSets;
+    auto& sets = RealTimeState().dataSets;
     for (size_t i = 0; i < sets.size(); ++i)
         if (sets[i].name == name) return static_cast<int>(i + 1);
     if (sets.size() >= 0x7FFF) return 0;
@@ -186,35 +188,35 @@ int WRSETARCMETER(QCGRAPHDESC* graph, int dataSet, int channel, double scaleMin,
     const DataSet* ds = DataSetOf(dataSet);
     if (!IsLiveGraph(graph) || !ds || channel < 0 || channel >= static_cast<int>(ds->values.size()))
         return 0;
-    ArcMeter m;
-    m.scaleMin = scaleMin;
-    m.scaleMax = scaleMax;
-    m.centreX = centreX;
-    m.centreY = centreY;
-    m.size = size;
-    m.startAngle = startAngle;
-    m.endAngle = endAngle;
-    m.needleColour = needleColour;
-    m.bandColour = bandColour;
-    m.bandWidth = bandWidth;
-    m.tickLength = tickLength;
-    m.majorStep = majorStep;
-    m.minorTicks = std::clamp(minorTicks, 0, 50);
-    m.tickPlacement = tickPlacement;
-    m.labelDecimals = std::clamp(labelDecimals, 0, 6);
-    m.showReadout = showReadout != 0;
-    m.readoutDecimals = std::clamp(readoutDecimals, 0, 6);
-    m.showArc = showArc != 0;
-    m.showUnits = showUnits != 0;
-    m.units = ds->units;
-    m.text = CurrentTextStyle();
-    m.line = CurrentLineStyle();
-    return AddObject(graph, std::make_unique<MeterObject>(m, dataSet, channel, initialValue));
+    const ArcMeter meter{.scaleMin = scaleMin,
+                         .scaleMax = scaleMax,
+                         .centreX = centreX,
+                         .centreY = centreY,
+                         .size = size,
+                         .startAngle = startAngle,
+                         .endAngle = endAngle,
+                         .needleColour = needleColour,
+                         .bandColour = bandColour,
+                         .bandWidth = bandWidth,
+                         .tickLength = tickLength,
+                         .majorStep = majorStep,
+                         .minorTicks = std::clamp(minorTicks, 0, 50),
+                         .tickPlacement = tickPlacement,
+                         .labelDecimals = std::clamp(labelDecimals, 0, 6),
+                         .showReadout = showReadout != 0,
+                         .readoutDecimals = std::clamp(readoutDecimals, 0, 6),
+                         .showArc = showArc != 0,
+                         .showUnits = showUnits != 0,
+                         .units = ds->units,
+                         .text = CurrentTextStyle(),
+                         .line = CurrentLineStyle()};
+    return AddObject(graph, std::make_unique<MeterObject>(meter, dataSet, channel, initialValue));
 }
 
 int WRSETLEDCONTROL(QCGRAPHDESC* graph, double x, double y, double size, COLORREF background,
                     int onColour, int offColour) {
-    if (!IsLiveGraph(graph) || !IsWindow(graph->graphWindow) || R().lamps.size() >= 0x7FFF)
+    if (!IsLiveGraph(graph) || !IsWindow(graph->graphWindow) ||
+        RealTimeState().lamps.size() >= 0x7FFF)
         return 0;
     QCTOPDESC* top = BoundTop();
     HINSTANCE instance = top ? top->instance : nullptr;
@@ -226,14 +228,14 @@ int WRSETLEDCONTROL(QCGRAPHDESC* graph, double x, double y, double size, COLORRE
     lamp.onColour = onColour;
     lamp.offColour = offColour;
     const RECT r = LampRect(lamp);
-    const int handle = static_cast<int>(R().lamps.size() + 1);
+    const int handle = static_cast<int>(RealTimeState().lamps.size() + 1);
     HWND hwnd =
         CreateWindow(kLampClass, "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
                      r.bottom - r.top, graph->graphWindow,
                      reinterpret_cast<HMENU>(static_cast<uintptr_t>(handle)), instance, nullptr);
     if (!hwnd) return 0;
     lamp.window = hwnd;
-    R().lamps.push_back(lamp);
+    RealTimeState().lamps.push_back(lamp);
     return handle;
 }
 

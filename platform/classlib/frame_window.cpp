@@ -1,12 +1,9 @@
 // TFrameWindow: caption, client window, icon, menu and accelerators.
 #include "platform/classlib/frame_window.h"
 
-#include <QWidget>
-
 #include "platform/classlib/application.h"
 #include "platform/winapi/accelerator.h"
 #include "platform/winapi/menu.h"
-#include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/resources.h"
 
 namespace {
@@ -64,17 +61,16 @@ TWindow* TFrameWindow::SetClientWindow(TWindow* client) {
 
 bool TFrameWindow::SetIcon(TModule* module, TResId id) {
     TModule* m = module ? module : GetModule();
-    if (icon_) DestroyIcon(icon_);
+    HICON old = icon_;
     icon_ = LoadIcon(m->GetInstance(), id);
-    const QPixmap picture = id.IsInt() ? LoadIconPixmap(m->GetInstance(), id.GetInt()) : QPixmap();
-    if (QWidget* w = WidgetOfWindow(GetHandle()); w && !picture.isNull() && w->isWindow())
-        w->setWindowIcon(QIcon(picture));
-    // What the window shows while it is minimised within its parent.
-    if (GetHandle()) ::SendMessage(GetHandle(), WM_SETICON, 0, reinterpret_cast<LPARAM>(icon_));
-    iconPixmapPending_ = !GetHandle();
-    iconModule_ = m;
-    iconId_ = id;
+    // Before the window exists, SetupWindow gives it the icon.
+    if (GetHandle()) ShowIcon();
+    if (old) DestroyIcon(old);
     return icon_ != nullptr;
+}
+
+void TFrameWindow::ShowIcon() {
+    ::SendMessage(GetHandle(), WM_SETICON, 0, reinterpret_cast<LPARAM>(icon_));
 }
 
 bool TFrameWindow::AssignMenu(TResId menuId) {
@@ -109,7 +105,7 @@ void TFrameWindow::SetupWindow() {
     }
     if (!accel_ && !Attr.AccelTable.IsNull())
         accel_ = LoadAccelerators(GetModule()->GetInstance(), Attr.AccelTable);
-    if (iconPixmapPending_) SetIcon(iconModule_, iconId_);
+    if (icon_) ShowIcon();
     LayoutClient();
 }
 

@@ -43,11 +43,9 @@ class TFrameWindow : public TWindow {
     HACCEL accel_ = nullptr;
 
   private:
+    void ShowIcon();  // WM_SETICON with the icon held
     TWindow* client_ = nullptr;
     HICON icon_ = nullptr;
-    bool iconPixmapPending_ = false;  // SetIcon before the window existed
-    TModule* iconModule_ = nullptr;
-    TResId iconId_;
     HMENU menu_ = nullptr;  // the menu shown (owned)
     std::unique_ptr<TMenuDescr> menuDescr_;
 };

@@ -89,17 +89,22 @@ void TGadgetWindow::SetHintCommand(int id) {
 
 int TGadgetWindow::GetFontAverageWidth() const {
     // The average over letters of both cases and digits, as status texts mix them.
-    static const char sample[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    HDC dc = CreateCompatibleDC(nullptr);
-    ::SelectObject(dc, font_->GetHandle());
-    SIZE extent;
-    GetTextExtentPoint(dc, sample, int(sizeof sample - 1), &extent);
-    DeleteDC(dc);
-    const int n = int(sizeof sample - 1);
-    return std::max(1, int((extent.cx + n - 1) / n));
+    static const std::string sample =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const int n = int(sample.size());
+    return std::max(1, (GetTextWidth(sample) + n - 1) / n);
 }
 
 int TGadgetWindow::GetFontHeight() const { return font_->GetHeight(); }
+
+int TGadgetWindow::GetTextWidth(const std::string& text) const {
+    HDC dc = CreateCompatibleDC(nullptr);
+    ::SelectObject(dc, font_->GetHandle());
+    SIZE extent;
+    GetTextExtentPoint(dc, text.data(), int(text.size()), &extent);
+    DeleteDC(dc);
+    return int(extent.cx);
+}
 
 TSize TGadgetWindow::GetDesiredSize() {
     int along = 2 * margin_, across = 0;

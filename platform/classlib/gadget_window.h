@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/classlib/gadget.h"
 #include "platform/classlib/gdi_objects.h"
@@ -37,6 +38,7 @@ class TGadgetWindow : public TWindow {
     const TFont& GetFont() const { return *font_; }
     int GetFontAverageWidth() const;  // average width of letters and digits of the font, in pixels
     int GetFontHeight() const;
+    int GetTextWidth(const std::string& text) const;  // painted width in the font, in pixels
     TTileDirection GetDirection() const { return direction_; }
     TSize GetDesiredSize();                            // room for all gadgets
     void LayoutSession();                              // places the gadgets again and repaints

@@ -1,8 +1,10 @@
 // TTextGadget: a text field; its width is a number of average characters of the gadget
-// window's font. Setting the text it already shows changes and repaints nothing.
+// window's font, or more where the texts it must show whole need it. A text wider than the
+// field is cut at its end. Setting the text it already shows changes and repaints nothing.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/classlib/gadget.h"
 
@@ -17,6 +19,9 @@ class TTextGadget : public TGadget {
     void SetText(const char* text);
     TAlign GetAlign() const { return align_; }
     unsigned GetNumChars() const { return numChars_; }
+    // Texts the field must show whole: it is made at least as wide as the widest of them
+    // paints in the gadget window's font.
+    void SetWidestTexts(std::vector<std::string> texts) { widest_ = std::move(texts); }
 
     TSize GetDesiredSize() override;
 
@@ -27,4 +32,5 @@ class TTextGadget : public TGadget {
     std::string text_;
     TAlign align_;
     unsigned numChars_;
+    std::vector<std::string> widest_;
 };

@@ -99,19 +99,6 @@ BOOL LineTo(HDC hdc, int x, int y) {
     return TRUE;
 }
 
-BOOL Polyline(HDC hdc, const POINT* points, int count) {
-    if (!points || count < 2) return FALSE;
-    QPainter p;
-    if (!BeginPainter(hdc, p)) return FALSE;
-    p.setPen(PenOf(hdc));
-    QPolygon poly;
-    for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
-    p.drawPolyline(poly);
-    p.end();
-    Touched(hdc, QRect());
-    return TRUE;
-}
-
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     QPainter p;
     if (!BeginPainter(hdc, p)) return FALSE;
@@ -141,50 +128,17 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     return TRUE;
 }
 
-BOOL Polygon(HDC hdc, const POINT* points, int count) {
-    if (!points || count < 2) return FALSE;
-    QPainter p;
-    if (!BeginPainter(hdc, p)) return FALSE;
-    p.setPen(PenOf(hdc));
-    p.setBrush(BrushOf(hdc->brush));
-    QPolygon poly;
-    for (int i = 0; i < count; ++i) poly << QPoint(points[i].x, points[i].y);
-    p.drawPolygon(poly);
-    p.end();
-    Touched(hdc, QRect());
-    return TRUE;
-}
-
-namespace {
-// Arc and Pie share the ellipse, the angles and the pen; a pie also fills with the brush.
-BOOL DrawArcOrPie(HDC hdc, bool pie, int left, int top, int right, int bottom, int xStart,
-                  int yStart, int xEnd, int yEnd) {
+BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+         int yEnd) {
     QPainter p;
     if (!BeginPainter(hdc, p)) return FALSE;
     int start, span;
     ArcAngles(left, top, right, bottom, xStart, yStart, xEnd, yEnd, start, span);
     p.setPen(PenOf(hdc));
-    const QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (pie) {
-        p.setBrush(BrushOf(hdc->brush));
-        p.drawPie(box, start, span);
-    } else {
-        p.drawArc(box, start, span);
-    }
+    p.drawArc(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), start, span);
     p.end();
     Touched(hdc, DeviceArea(hdc, left, top, right, bottom));
     return TRUE;
-}
-}  // namespace
-
-BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
-         int yEnd) {
-    return DrawArcOrPie(hdc, false, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
-}
-
-BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
-         int yEnd) {
-    return DrawArcOrPie(hdc, true, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
 int FillRect(HDC hdc, const RECT* r, HBRUSH brush) {

@@ -7,16 +7,12 @@
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* old);
 DWORD MoveTo(HDC hdc, int x, int y);  // previous position as MAKELONG(x, y)
 BOOL LineTo(HDC hdc, int x, int y);
-BOOL Polyline(HDC hdc, const POINT* points, int count);
 
 // Shapes: outline with the pen, inside with the brush. The rectangle bounds the shape.
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
-BOOL Polygon(HDC hdc, const POINT* points, int count);
-// Arcs and pies run counter-clockwise from the ray to (xStart, yStart) to the ray to (xEnd, yEnd).
+// An arc runs counter-clockwise from the ray to (xStart, yStart) to the ray to (xEnd, yEnd).
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
-         int yEnd);
-BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
          int yEnd);
 
 int FillRect(HDC hdc, const RECT* r, HBRUSH brush);  // right and bottom edges excluded

@@ -97,12 +97,17 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT mode) {
     return fd;
 }
 
-UINT _lwrite(HFILE file, const void* data, uint16_t count) {
-    if (file < 0 || (!data && count)) return UINT(HFILE_ERROR);
+namespace {
+
+// Transfers count bytes by step(done), the call that reads or writes what is left after done
+// bytes, again after an interruption; stops early at the end of the file. Answers the bytes
+// transferred, or HFILE_ERROR when an error comes before any.
+template <typename Step>
+UINT TransferAll(HFILE file, bool hasData, uint16_t count, Step step) {
+    if (file < 0 || (!hasData && count)) return UINT(HFILE_ERROR);
     size_t done = 0;
-    const auto* p = static_cast<const char*>(data);
     while (done < count) {
-        const ssize_t n = ::write(file, p + done, count - done);
+        const ssize_t n = step(done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return done ? UINT(done) : UINT(HFILE_ERROR);
@@ -113,20 +118,18 @@ UINT _lwrite(HFILE file, const void* data, uint16_t count) {
     return UINT(done);
 }
 
+}  // namespace
+
+UINT _lwrite(HFILE file, const void* data, uint16_t count) {
+    const auto* p = static_cast<const char*>(data);
+    return TransferAll(file, data != nullptr, count,
+                       [&](size_t done) { return ::write(file, p + done, count - done); });
+}
+
 UINT _lread(HFILE file, void* data, uint16_t count) {
-    if (file < 0 || (!data && count)) return UINT(HFILE_ERROR);
-    size_t done = 0;
     auto* p = static_cast<char*>(data);
-    while (done < count) {
-        const ssize_t n = ::read(file, p + done, count - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return done ? UINT(done) : UINT(HFILE_ERROR);
-        }
-        if (n == 0) break;
-        done += size_t(n);
-    }
-    return UINT(done);
+    return TransferAll(file, data != nullptr, count,
+                       [&](size_t done) { return ::read(file, p + done, count - done); });
 }
 
 HFILE _lclose(HFILE file) {

@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include "platform/winapi/menu.h"
@@ -13,11 +16,53 @@
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/window_internal.h"
 
+namespace {
+
+// A grey item can be highlighted, by the mouse and by the arrow keys, and so shows its hint;
+// choosing it still does nothing.
+class MenuStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+    // A highlighted grey item keeps the highlight bar, with its text in grey.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && (item->state & State_Selected) &&
+            !(item->state & State_Enabled)) {
+            QStyleOptionMenuItem grey(*item);
+            grey.state |= State_Enabled;
+            grey.palette.setColor(QPalette::Highlight,
+                                  item->palette.color(QPalette::Active, QPalette::Highlight));
+            grey.palette.setColor(QPalette::HighlightedText,
+                                  item->palette.color(QPalette::Disabled, QPalette::WindowText));
+            QProxyStyle::drawControl(element, &grey, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* SharedMenuStyle() {
+    static QPointer<MenuStyle> style;
+    if (!style) {
+        style = new MenuStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
 class MenuBarBridge : public QObject {
   public:
     MenuBarBridge(HWND hwnd, HMENU menu) : hwnd_(hwnd), menu_(menu) {
         bar_ = new QMenuBar(hwnd->outer);
         bar_->setNativeMenuBar(false);
+        bar_->setStyle(SharedMenuStyle());
         if (hwnd->outer && hwnd->outer->layout()) hwnd->outer->layout()->setMenuBar(bar_);
         QObject::connect(bar_, &QMenuBar::hovered, this, [this](QAction* a) {
             if (active_) Hovered(a);
@@ -107,6 +152,7 @@ class MenuBarBridge : public QObject {
     }
 
     void WatchPopup(QMenu* qm, HMENU popup, int index, HMENU holder) {
+        qm->setStyle(SharedMenuStyle());
         qm->setProperty("kulmo_menu", QVariant::fromValue(reinterpret_cast<quintptr>(popup)));
         qm->installEventFilter(this);
         qm->setMouseTracking(true);

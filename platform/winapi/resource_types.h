@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/winapi/styles.h"
+
 // Resource type numbers (the usual RT_* values). User-defined types are 256 and above.
 inline constexpr int RT_CURSOR = 1;
 inline constexpr int RT_BITMAP = 2;
@@ -78,6 +80,16 @@ struct MenuItemTemplate {
         return {items, static_cast<size_t>(itemCount)};
     }
 };
+
+// Builders of menu entries for the tables of a module's menus.
+constexpr MenuItemTemplate MenuItem(const char* text, int command, uint16_t flags = MF_STRING) {
+    return {text, command, flags, nullptr, 0};
+}
+constexpr MenuItemTemplate MenuSeparator() { return {nullptr, 0, MF_SEPARATOR, nullptr, 0}; }
+template <size_t N>
+constexpr MenuItemTemplate MenuPopup(const char* text, const MenuItemTemplate (&items)[N]) {
+    return {text, 0, MF_POPUP, items, static_cast<int>(N)};
+}
 
 // A menu resource: its top-level entries (the menu bar), as stored.
 struct MenuTemplate {

@@ -81,15 +81,11 @@ BOOL IsIconic(HWND hwnd);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL GetClientRect(HWND hwnd, RECT* r);  // (0, 0, client width, client height)
 BOOL GetWindowRect(HWND hwnd, RECT* r);  // outer rectangle in screen coordinates
-BOOL ClientToScreen(HWND hwnd, POINT* p);
 BOOL ScreenToClient(HWND hwnd, POINT* p);
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND hwnd, HWND newParent);
 HWND GetDlgItem(HWND parent, int id);  // the child with this control id
 int GetDlgCtrlID(HWND hwnd);
-HWND GetWindow(HWND hwnd, UINT relation);  // GW_CHILD, GW_HWNDNEXT
-constexpr UINT GW_HWNDNEXT = 2;
-constexpr UINT GW_CHILD = 5;
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text);
 int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount);
@@ -98,9 +94,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
-HWND SetActiveWindow(HWND hwnd);
 HWND GetActiveWindow();  // the active top-level window, or null
-HWND GetDesktopWindow();
 
 // Window data: negative indexes below; offsets >= 0 reach the class's cbWndExtra bytes.
 constexpr int GWLP_WNDPROC = -4;
@@ -111,8 +105,6 @@ constexpr int GWL_EXSTYLE = -20;
 constexpr int GWLP_USERDATA = -21;
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);  // answers the previous value
-WORD GetWindowWord(HWND hwnd, int offset);
-WORD SetWindowWord(HWND hwnd, int offset, WORD value);
 
 // Named properties of a window.
 BOOL SetProp(HWND hwnd, LPCSTR name, void* value);

@@ -1,5 +1,5 @@
-// Inside of windows: what a handle holds and the widgets that carry it. Private to the window
-// system's own sources.
+// Inside of windows: what a handle and a window class hold, and the calls on windows that the
+// window system's own sources share. Private to them.
 #pragma once
 
 #include <QImage>
@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,16 @@ struct HWND__ {
 
 namespace winapi_internal {
 
+// The handles of the windows that exist; a handle leaves it when its window is destroyed.
+std::set<HWND>& LiveWindows();
 bool IsLive(HWND hwnd);
 HWND TopLevelOf(HWND hwnd);
+// The widget that holds a window's children (its client widget), or null for no live window.
+QWidget* ParentWidgetFor(HWND parent);
+// Takes a window out of its parent's list of children.
+void UnlinkFromParent(HWND hwnd);
+// The registered class of this name (case does not matter), or null.
+WindowClass* FindWindowClass(LPCSTR className);
 // Sizes the backing picture to the client widget; on a change invalidates all and sends WM_SIZE.
 void ClientResized(HWND hwnd);
 // Hands an input message to the filter, then to its window. Answers whether the filter took it.

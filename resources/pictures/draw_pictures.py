@@ -624,8 +624,9 @@ def draw_bitmap_1():
     for k in range(3):
         c.arc(sx - 14, sy - 6, 8 + 5 * k, 8 + 5 * k, 150, 220, "lime")
     satellite(c, sx, sy, 2.0)
-    # The program name.
-    c.text(168, 20, "Kulmo", "yellow", 4, shadow="red")
+    # The program name, centred over the left 240 columns: the client window draws picture 2
+    # over the rest.
+    c.text(60, 18, "Kulmo", "yellow", 4, shadow="red")
     return c
 
 

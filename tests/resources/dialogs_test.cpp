@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/winapi/dialog.h"
 #include "platform/winapi/styles.h"
+#include "resources/resource_ids.h"
 #include "tests/resources/resource_lookup.h"
 
 namespace {
@@ -407,11 +409,13 @@ TEST(DialogTemplates, HoldEveryControlInTemplateOrder) {
 
 TEST(DialogTemplates, ControlStylesThatSingleDialogsAsk) {
     // The local settings' location combo has no scroll bar.
-    EXPECT_FALSE(FindControl(*FindDialog(6), 101)->style & WS_VSCROLL);
+    EXPECT_FALSE(FindControl(*FindDialog(IDD_LOCAL_SETTINGS), IDC_LOCAL_LOCATIONS)->style &
+                 WS_VSCROLL);
     // The visible-satellites list holds strings.
-    EXPECT_TRUE(FindControl(*FindDialog(10), 101)->style & LBS_HASSTRINGS);
+    EXPECT_TRUE(FindControl(*FindDialog(IDD_VISIBLE_SATELLITES), IDC_VISIBLE_LIST)->style &
+                LBS_HASSTRINGS);
     // In the satellite editor every text control starts a new group.
-    for (const DialogControlTemplate& c : FindDialog(4)->Controls()) {
+    for (const DialogControlTemplate& c : FindDialog(IDD_SATELLITE_EDIT)->Controls()) {
         if (std::string(c.windowClass) == "STATIC" && (c.style & SS_TYPEMASK) == SS_LEFT) {
             EXPECT_TRUE(c.style & WS_GROUP) << c.id;
         }
@@ -440,7 +444,7 @@ TEST(DialogTemplates, SystemTimeButtonsAndFieldsSitOnTheirPlaces) {
         {45006, "1", 97, 93, 5, 8},   {45003, "1", 104, 93, 5, 8},  {45002, "1", 110, 93, 5, 8},
         {53000, "1", 117, 93, 5, 8},
     };
-    const DialogTemplate* d = FindDialog(7);
+    const DialogTemplate* d = FindDialog(IDD_SYSTEM_TIME);
     for (const TimeControl& c : cases) {
         SCOPED_TRACE(c.id);
         const DialogControlTemplate* control = FindControl(*d, c.id);
@@ -450,9 +454,9 @@ TEST(DialogTemplates, SystemTimeButtonsAndFieldsSitOnTheirPlaces) {
                   std::make_tuple(c.x, c.y, c.cx, c.cy));
         ExpectKindStyle(*control, c.id < 1000 ? kPush : kCText);
     }
-    ExpectKindStyle(*FindControl(*d, 1), kDefPush);
-    ExpectKindStyle(*FindControl(*d, 2), kPush);
-    for (const auto& [id, y] : {std::pair{1, 14}, std::pair{2, 35}}) {
+    ExpectKindStyle(*FindControl(*d, IDOK), kDefPush);
+    ExpectKindStyle(*FindControl(*d, IDCANCEL), kPush);
+    for (const auto& [id, y] : {std::pair{IDOK, 14}, std::pair{IDCANCEL, 35}}) {
         const DialogControlTemplate* button = FindControl(*d, id);
         EXPECT_EQ(std::make_tuple(button->x, button->y, button->cx, button->cy),
                   std::make_tuple(153, y, 50, 14))
@@ -483,8 +487,8 @@ TEST(DialogTemplates, SystemTimeButtonsAndFieldsSitOnTheirPlaces) {
 }
 
 TEST(DialogTemplates, JogDialogsDifferOnlyInCaption) {
-    const DialogTemplate* manual = FindDialog(20000);
-    for (int id : {30006, 30009}) {
+    const DialogTemplate* manual = FindDialog(IDD_MANUAL_CONTROL);
+    for (int id : {IDD_SET_ZEROPOINT, IDD_MOVE_ZEROPOINT}) {
         const DialogTemplate* d = FindDialog(id);
         ASSERT_EQ(d->controlCount, manual->controlCount);
         for (int i = 0; i < d->controlCount; ++i) {
@@ -500,7 +504,9 @@ TEST(DialogTemplates, JogDialogsDifferOnlyInCaption) {
 
 // Automatic radio buttons switch each other off only inside one group.
 TEST(DialogTemplates, RadioButtonPairsFormOneGroup) {
-    const std::tuple<int, int, int> pairs[] = {{2, 103, 104}, {4, 103, 109}};
+    const std::tuple<int, int, int> pairs[] = {
+        {IDD_GOTO, IDC_GOTO_ABSOLUTE, IDC_GOTO_RELATIVE},
+        {IDD_SATELLITE_EDIT, IDC_SATEDIT_GEOSYNC, IDC_SATEDIT_ELLIPTICAL}};
     for (const auto& [dialog, first, second] : pairs) {
         SCOPED_TRACE(dialog);
         const DialogTemplate* d = FindDialog(dialog);
@@ -518,42 +524,44 @@ TEST(DialogTemplates, RadioButtonPairsFormOneGroup) {
 }
 
 TEST(DialogTemplates, KeplerFieldsFollowTheirRowsAndLabels) {
-    const DialogTemplate* d = FindDialog(1);
+    const DialogTemplate* d = FindDialog(IDD_KEPLER);
     const char* labels[] = {"Mean Anomaly", "R.A.A.N",      "Inclination", "Arg.  Perig.",
                             "Eccentricity", "Mean Motion",  "Decay",       "Ballist. Coeff.",
                             "BSTAR Term",   "Epoch (Year)", "Epoch "};
-    for (int id = 101; id <= 111; ++id) {
+    for (int id = IDC_KEPLER_MEAN_ANOMALY; id <= IDC_KEPLER_EPOCH_DAY; ++id) {
+        const int row = id - IDC_KEPLER_MEAN_ANOMALY;
         const DialogControlTemplate* field = FindControl(*d, id);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->x, 56);
-        EXPECT_EQ(field->y, 20 + 14 * (id - 101));
+        EXPECT_EQ(field->y, 20 + 14 * row);
         EXPECT_FALSE(field->style & ES_AUTOHSCROLL);
-        const DialogControlTemplate& label = d->controls[13 + (id - 101)];
-        EXPECT_EQ(Text(label.text), labels[id - 101]);
+        const DialogControlTemplate& label = d->controls[13 + row];
+        EXPECT_EQ(Text(label.text), labels[row]);
         EXPECT_EQ(label.y, field->y + 2);
-        EXPECT_EQ(label.x, id <= 104 ? 4 : 3);
+        EXPECT_EQ(label.x, id <= IDC_KEPLER_ARG_PERIGEE ? 4 : 3);
         EXPECT_GE(label.cx, 44);
         EXPECT_LE(label.cx, 51);
-        EXPECT_EQ(label.cy, id == 104 ? 9 : 8);
+        EXPECT_EQ(label.cy, id == IDC_KEPLER_ARG_PERIGEE ? 9 : 8);
     }
 }
 
 TEST(DialogTemplates, SystemTimeTabOrderRunsOkCancelThenButtonsByRisingId) {
     std::vector<int> tabStops;
-    for (const DialogControlTemplate& c : FindDialog(7)->Controls())
+    for (const DialogControlTemplate& c : FindDialog(IDD_SYSTEM_TIME)->Controls())
         if (c.style & WS_TABSTOP) tabStops.push_back(c.id);
-    std::vector<int> expected = {1, 2};
-    for (int id = 101; id <= 128; ++id) expected.push_back(id);
+    std::vector<int> expected = {IDOK, IDCANCEL};
+    for (int id = IDC_SYSTIME_FIRST_BUTTON; id <= IDC_SYSTIME_LAST_BUTTON; ++id)
+        expected.push_back(id);
     EXPECT_EQ(tabStops, expected);
 }
 
 TEST(DialogTemplates, AboutBoxIconNamesAnExistingIcon) {
     const DialogControlTemplate* icon = nullptr;
-    for (const DialogControlTemplate& c : FindDialog(22000)->Controls())
+    for (const DialogControlTemplate& c : FindDialog(IDD_ABOUT)->Controls())
         if ((c.style & SS_TYPEMASK) == SS_ICON) icon = &c;
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(Text(icon->text), "#1001");
-    EXPECT_NE(FindIcon(1001), nullptr);
+    EXPECT_NE(FindIcon(IDI_KULMO), nullptr);
 }
 
 }  // namespace

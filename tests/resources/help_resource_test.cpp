@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/help/help_file.h"
+#include "resources/resource_ids.h"
 #include "tests/resources/resource_lookup.h"
 
 namespace {
 
 const RawResource* HelpResource() {
     for (const RawResource& r : KulmoResources().raw)
-        if (r.type == 257 && r.id == 1) return &r;
+        if (r.type == RT_HELP_FILE && r.id == IDR_HELP_FILE) return &r;
     return nullptr;
 }
 

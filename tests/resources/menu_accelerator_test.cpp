@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/classlib/application.h"
 #include "platform/winapi/styles.h"
+#include "resources/resource_ids.h"
 #include "tests/resources/resource_lookup.h"
 
 namespace {
@@ -38,7 +40,7 @@ std::ostream& operator<<(std::ostream& os, const FlatEntry& e) {
 }
 
 TEST(Menu100, HoldsEveryEntryAsStored) {
-    const MenuTemplate* menu = FindMenu(100);
+    const MenuTemplate* menu = FindMenu(IDM_MAIN);
     ASSERT_NE(menu, nullptr);
     std::vector<FlatEntry> actual;
     Flatten(menu->Items(), 0, &actual);
@@ -113,7 +115,7 @@ TEST(Menu100, SeparatorsAndPopupsAreWellFormed) {
                 }
             }
         };
-    walk(FindMenu(100)->Items());
+    walk(FindMenu(IDM_MAIN)->Items());
 }
 
 // The hint of a popup is numbered one less than its first item; a first item that is a
@@ -138,7 +140,7 @@ void CollectHints(std::span<const MenuItemTemplate> items,
 TEST(Menu100, EveryItemAndPopupHasItsHint) {
     std::vector<std::pair<std::string, int>> popups;
     std::set<int> commands;
-    CollectHints(FindMenu(100)->Items(), &popups, &commands);
+    CollectHints(FindMenu(IDM_MAIN)->Items(), &popups, &commands);
 
     const std::vector<std::pair<std::string, std::string>> expectedPopupHints = {
         {"&File", "Database Commands"},
@@ -197,7 +199,7 @@ TEST(Accelerators100, HoldEveryEntryInStoredOrder) {
         {"Alt+s", 's', FALT, 113},
         {"Alt+F9", VK_F9, FVIRTKEY | FALT, 106},
     };
-    const AcceleratorTable* table = FindAccelerators(100);
+    const AcceleratorTable* table = FindAccelerators(IDA_MAIN);
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->Entries().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -210,7 +212,7 @@ TEST(Accelerators100, HoldEveryEntryInStoredOrder) {
 
 TEST(Accelerators100, EveryMenuKeyTextHasAnEntryForItsCommand) {
     std::set<int> accelerated;
-    for (const AcceleratorEntry& e : FindAccelerators(100)->Entries())
+    for (const AcceleratorEntry& e : FindAccelerators(IDA_MAIN)->Entries())
         accelerated.insert(e.command);
     std::set<int> commands;
     std::vector<std::pair<std::string, int>> popups;
@@ -224,12 +226,12 @@ TEST(Accelerators100, EveryMenuKeyTextHasAnEntryForItsCommand) {
                     commands.insert(item.command);
             }
         };
-    walk(FindMenu(100)->Items());
+    walk(FindMenu(IDM_MAIN)->Items());
     for (int command : commands) {
-        if (command == 24310) continue;  // Alt+F4 is the frame's own close keystroke
+        if (command == CM_EXIT) continue;  // Alt+F4 is the frame's own close keystroke
         EXPECT_TRUE(accelerated.count(command)) << command;
     }
-    EXPECT_FALSE(accelerated.count(24310));
+    EXPECT_FALSE(accelerated.count(CM_EXIT));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "tests/resources/resource_lookup.h"
 
 namespace {
@@ -46,15 +47,34 @@ std::vector<PictureCase> AllPictures() {
         const BitmapResource* b = FindBitmap(command);
         cases.push_back({"tool", b ? b->xpm : nullptr, 32, 32});
     }
-    cases.push_back({"bitmap 1", FindBitmap(1) ? FindBitmap(1)->xpm : nullptr, 300, 200});
-    cases.push_back({"bitmap 2", FindBitmap(2) ? FindBitmap(2)->xpm : nullptr, 200, 300});
-    for (int id : {1, 1001}) {
+    cases.push_back(
+        {"bitmap 1", FindBitmap(IDB_STARTUP) ? FindBitmap(IDB_STARTUP)->xpm : nullptr, 300, 200});
+    cases.push_back(
+        {"bitmap 2", FindBitmap(IDB_CLIENT) ? FindBitmap(IDB_CLIENT)->xpm : nullptr, 200, 300});
+    for (int id : {IDI_STARTUP, IDI_KULMO}) {
         const IconResource* icon = FindIcon(id);
         cases.push_back({"icon", icon ? icon->colorXpm : nullptr, 32, 32});
     }
-    const IconResource* program = FindIcon(1001);
+    const IconResource* program = FindIcon(IDI_KULMO);
     cases.push_back({"icon 1001 mono", program ? program->monochromeXpm : nullptr, 32, 32});
     return cases;
+}
+
+// The client window draws picture 1 at x 10 and picture 2 at x 250, so picture 1 shows only
+// its left 240 columns: the program's name (yellow lettering) must stand there whole.
+TEST(Pictures, TheNameOnPictureOneStandsWhereItStaysVisible) {
+    const BitmapResource* b = FindBitmap(1);
+    ASSERT_NE(b, nullptr);
+    const QImage image = Load(b->xpm).convertToFormat(QImage::Format_RGB32);
+    int letterPixels = 0, hidden = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 0)) {
+                ++letterPixels;
+                if (x >= 240) ++hidden;
+            }
+    EXPECT_GT(letterPixels, 200);
+    EXPECT_EQ(hidden, 0);
 }
 
 TEST(Pictures, EveryPictureHasItsSizeAndAtMostSixteenStandardColours) {
@@ -91,7 +111,8 @@ TEST(Pictures, ToolBarPicturesAreDistinct) {
 }
 
 TEST(Pictures, MonochromeIconIsBlackAndWhite) {
-    const QImage mono = Load(FindIcon(1001)->monochromeXpm).convertToFormat(QImage::Format_RGB32);
+    const QImage mono =
+        Load(FindIcon(IDI_KULMO)->monochromeXpm).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < mono.height(); ++y)
         for (int x = 0; x < mono.width(); ++x) {
             const QRgb c = mono.pixel(x, y) & 0xFFFFFF;
@@ -105,8 +126,8 @@ TEST(Pictures, ContactSheetIsSaved) {
     QImage sheet(1000, 730, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
-    p.drawImage(10, 10, Load(FindBitmap(1)->xpm));
-    p.drawImage(320, 10, Load(FindBitmap(2)->xpm));
+    p.drawImage(10, 10, Load(FindBitmap(IDB_STARTUP)->xpm));
+    p.drawImage(320, 10, Load(FindBitmap(IDB_CLIENT)->xpm));
     int x = 10, y = 320;
     auto place = [&](const char* const* xpm, const QString& label) {
         const QImage img = Load(xpm).scaled(32 * scale, 32 * scale);
@@ -120,9 +141,9 @@ TEST(Pictures, ContactSheetIsSaved) {
         x += img.width() + 14;
     };
     for (int command : kToolBarCommands) place(FindBitmap(command)->xpm, QString::number(command));
-    place(FindIcon(1001)->colorXpm, "icon 1001");
-    place(FindIcon(1001)->monochromeXpm, "1001 mono");
-    place(FindIcon(1)->colorXpm, "icon 1");
+    place(FindIcon(IDI_KULMO)->colorXpm, "icon 1001");
+    place(FindIcon(IDI_KULMO)->monochromeXpm, "1001 mono");
+    place(FindIcon(IDI_STARTUP)->colorXpm, "icon 1");
     p.end();
     QDir().mkpath(KULMO_SCREENSHOT_DIR);
     const QString path = QString(KULMO_SCREENSHOT_DIR) + "/resources_pictures.png";

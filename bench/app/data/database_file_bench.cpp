@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <random>
@@ -14,7 +12,7 @@
 #include <vector>
 
 #include "app/data/satellite_database.h"
-#include "bench/app/data/bench_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -42,13 +40,11 @@ void Fill(Satellitendatenbank& database) {
     }
 }
 
-using Folder = BenchFolder;
-
 void BM_Save(benchmark::State& state) {
-    Folder folder;
+    TempFolder folder;
     Satellitendatenbank database;
     Fill(database);
-    database.FileName = (folder.path / "bench.sdb").string();
+    database.FileName = folder.File("bench.sdb");
     for (auto _ : state) {
         if (!database.Save()) {
             state.SkipWithError("Save failed");
@@ -60,10 +56,10 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
-    Folder folder;
+    TempFolder folder;
     Satellitendatenbank source;
     Fill(source);
-    source.FileName = (folder.path / "bench.sdb").string();
+    source.FileName = folder.File("bench.sdb");
     if (!source.Save()) {
         state.SkipWithError("Save failed");
         return;
@@ -99,8 +95,8 @@ void WriteRandomOrder(const std::string& path, int count) {
 
 void BM_LoadRandomOrder(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    Folder folder;
-    const std::string path = (folder.path / "random.sdb").string();
+    TempFolder folder;
+    const std::string path = folder.File("random.sdb");
     WriteRandomOrder(path, count);
     for (auto _ : state) {
         Satellitendatenbank database;

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/data/element_import.h"
-#include "bench/app/data/bench_folder.h"
+#include "tests/support/temp_folder.h"
 
 // ---------------------------------------------------------------- heap in use
 
@@ -134,7 +134,7 @@ ImportResult Import(Format format, Satellitendatenbank& database, const std::str
 
 void BM_ImportCatalogue(benchmark::State& state) {
     constexpr int Sets = 30000;
-    BenchFolder folder;
+    TempFolder folder;
     const std::string path = folder.File("catalogue.txt");
     {
         std::vector<int> names(Sets);
@@ -159,7 +159,7 @@ BENCHMARK(BM_ImportCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_ImportPeakMemory(benchmark::State& state, Format format) {
     const bool distinct = state.range(0) != 0;
-    BenchFolder folder;
+    TempFolder folder;
     const std::string path = folder.File("big.txt");
     WriteElementFile(path, format, std::size_t{100} << 20, distinct);
     for (auto _ : state) {

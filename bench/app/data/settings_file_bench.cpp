@@ -7,13 +7,13 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/settings_file.h"
-#include "bench/app/data/bench_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 void BM_ReadSettingsWithALongLine(benchmark::State& state) {
     const auto length = static_cast<std::size_t>(state.range(0));
-    BenchFolder folder;
+    TempFolder folder;
     const std::string path = folder.File("Kulmo.ini");
     {
         std::ofstream out(path, std::ios::binary);

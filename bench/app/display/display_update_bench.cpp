@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdint>
 
 #include "app/display/window_commands.h"
 
@@ -10,30 +11,23 @@ namespace {
 
 TWindow* Client = nullptr;
 
-void UpdateAzimuth(benchmark::State& state) {
+// A dial swept from 0 to its top and round again, a step a call.
+void UpdateDial(benchmark::State& state, void (*update)(double), double top, double step) {
     double degrees = 0;
     for (auto _ : state) {
-        UpdateAzimutMeter(DisplayWindowState.Azimut.Object, degrees);
-        degrees = degrees >= 370 ? 0 : degrees + 1.5;
+        update(degrees);
+        degrees = degrees >= top ? 0 : degrees + step;
     }
 }
-BENCHMARK(UpdateAzimuth);
-
-void UpdateElevation(benchmark::State& state) {
-    double degrees = 0;
-    for (auto _ : state) {
-        UpdateElevationMeter(DisplayWindowState.Elevation.Object, degrees);
-        degrees = degrees >= 90 ? 0 : degrees + 0.5;
-    }
-}
-BENCHMARK(UpdateElevation);
+BENCHMARK_CAPTURE(UpdateDial, Azimuth, UpdateAzimutMeter, 370.0, 1.5);
+BENCHMARK_CAPTURE(UpdateDial, Elevation, UpdateElevationMeter, 90.0, 0.5);
 
 // Every lamp changes on each call, or none does.
 void UpdateLamps(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
     std::uint16_t word = 0x00A9;
     for (auto _ : state) {
-        UpdateStatusLeds(DisplayWindowState.Status.Object, word);
+        UpdateStatusLeds(word);
         if (changing) word = static_cast<std::uint16_t>(~word);
     }
 }

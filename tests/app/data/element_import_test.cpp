@@ -7,13 +7,13 @@
 
 #include "app/data/amsat_reader.h"
 #include "app/data/two_line_reader.h"
-#include "tests/app/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 std::string WriteFile(const TempFolder& folder, const std::string& name, const std::string& bytes) {
     const std::string path = folder.File(name);
-    WriteBytes(path, bytes);
+    WriteWholeFile(path, bytes);
     return path;
 }
 
@@ -431,7 +431,7 @@ TEST_F(StoreElementSetTest, ImportFromFilesAndFromAMissingFile) {
     EXPECT_NE(database.FindSatellite("AO-13")->Longitude, nullptr);
     ASSERT_NE(database.FindSatellite("RS-12"), nullptr);
 
-    const std::string missing = (folder.path / "missing.txt").string();
+    const std::string missing = (folder.Path() / "missing.txt").string();
     EXPECT_FALSE(ImportAmsatFile(database, missing, Answer(true)).Opened);
     EXPECT_FALSE(ImportTwoLineFile(database, missing, Answer(true)).Opened);
     EXPECT_EQ(asked.size(), 1u);

@@ -24,7 +24,7 @@
 #include "app/data/satellite_database.h"
 #include "app/data/two_line_reader.h"
 #include "app/shell/settings_file.h"
-#include "tests/app/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(ReadErrorTest, FailedReadOfADatabaseChangesNothing) {
     TempFolder folder;
     const std::string path = folder.File("many.sdb");
     const std::string bytes = ManySatellites(10000);  // some 230 kB: four reads
-    WriteBytes(path, bytes);
+    WriteWholeFile(path, bytes);
     struct Case {
         const char* what;
         int failingRead;
@@ -132,7 +132,7 @@ TEST(ReadErrorTest, FailedReadOfADatabaseChangesNothing) {
         database.DeleteSatellite("SAT-100007");
         EXPECT_EQ(Names(database), before);
     }
-    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(ReadWholeFile(path), bytes);
 
     // LoadDatabaseFile leaves the database closed, also when it was open before.
     Satellitendatenbank database;
@@ -156,7 +156,7 @@ TEST(ReadErrorTest, ImportStopsAtAReadErrorAndSaysSo) {
         }
     }
     const std::string path = folder.File("many.txt");
-    WriteBytes(path, file);
+    WriteWholeFile(path, file);
     Satellitendatenbank database;
     ImportResult result;
     {
@@ -178,7 +178,7 @@ TEST(ReadErrorTest, ImportStopsAtAReadErrorAndSaysSo) {
 TEST(ReadErrorTest, SettingsFileReadInPartSaysSo) {
     TempFolder folder;
     const std::string path = folder.File("Kulmo.ini");
-    WriteBytes(path, "[Kulmo_Optionen]\nLongitude=5\n[End_Optionen]\n");
+    WriteWholeFile(path, "[Kulmo_Optionen]\nLongitude=5\n[End_Optionen]\n");
     {
         FailingRead failing(1);
         EXPECT_FALSE(ReadSettingsFile(path.c_str()));
@@ -203,7 +203,7 @@ TEST(BlockReadingTest, LineEndAcrossTwoBlocksIsOneLineEnd) {
         const std::string sdb = std::string(Block + shift - rest.size(), 'h') + rest;
         ASSERT_EQ(sdb.rfind('\r'), Block - 2 + shift);
         const std::string sdbPath = folder.File("block.sdb");
-        WriteBytes(sdbPath, sdb);
+        WriteWholeFile(sdbPath, sdb);
         Satellitendatenbank database;
         LoadOutcome outcome = LoadOutcome::NotOpened;
         EXPECT_TRUE(database.Load(sdbPath.c_str(), &outcome));
@@ -222,7 +222,7 @@ TEST(BlockReadingTest, LineEndAcrossTwoBlocksIsOneLineEnd) {
         tle += "\r\n";
         ASSERT_EQ(tle.find("\r\n1 ") + 2 + 69 + 2 + 69, Block - 2 + shift);
         const std::string tlePath = folder.File("block.txt");
-        WriteBytes(tlePath, tle);
+        WriteWholeFile(tlePath, tle);
         Satellitendatenbank fromFile;
         ImportTwoLineFile(fromFile, tlePath, [](const char*) { return true; });
         Satellitendatenbank fromMemory;
@@ -231,8 +231,8 @@ TEST(BlockReadingTest, LineEndAcrossTwoBlocksIsOneLineEnd) {
         fromFile.FileName = folder.File("a.sdb");
         fromMemory.FileName = folder.File("b.sdb");
         ASSERT_TRUE(fromFile.Save() && fromMemory.Save());
-        EXPECT_EQ(ReadBytes(fromFile.FileName), ReadBytes(fromMemory.FileName));
-        EXPECT_NE(ReadBytes(fromFile.FileName).find("N0\r\nM 325.0288 247.4627 130.536 "),
+        EXPECT_EQ(ReadWholeFile(fromFile.FileName), ReadWholeFile(fromMemory.FileName));
+        EXPECT_NE(ReadWholeFile(fromFile.FileName).find("N0\r\nM 325.0288 247.4627 130.536 "),
                   std::string::npos);
     }
 }
@@ -242,7 +242,7 @@ TEST(BlockReadingTest, LineEndAcrossTwoBlocksIsOneLineEnd) {
 TEST(HugeFileTest, SparseFileFarLargerThanMemoryIsAFailedLoad) {
     TempFolder folder;
     const std::string path = folder.File("huge.sdb");
-    WriteBytes(path, "");
+    WriteWholeFile(path, "");
     std::error_code error;
     std::filesystem::resize_file(path, std::uintmax_t{200} << 30, error);
     if (error) {
@@ -261,7 +261,7 @@ TEST(HugeFileTest, LineLongerThanAnyDatabaseLineIsAFailedLoad) {
     const std::string path = folder.File("long.sdb");
     for (const std::size_t length : {MaxTextLineLength, MaxTextLineLength + 1}) {
         SCOPED_TRACE(length);
-        WriteBytes(path, Head + "A\r\nG " + std::string(length - 2, '1') + "\r\n" + Tail);
+        WriteWholeFile(path, Head + "A\r\nG " + std::string(length - 2, '1') + "\r\n" + Tail);
         Satellitendatenbank database;
         LoadOutcome outcome = LoadOutcome::Read;
         database.Load(path.c_str(), &outcome);
@@ -330,7 +330,7 @@ TEST(DamageTest, WhatCountsAsDamage) {
     const std::string path = folder.File("case.sdb");
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteBytes(path, c.bytes);
+        WriteWholeFile(path, c.bytes);
         Satellitendatenbank database;
         LoadOutcome outcome = LoadOutcome::NotOpened;
         EXPECT_TRUE(database.Load(path.c_str(), &outcome));
@@ -343,7 +343,7 @@ TEST(DamageTest, DamagedFileIsCopiedWholeToAFreeName) {
     TempFolder folder;
     const std::string path = folder.File("db.sdb");
     const std::string damaged = Head + "A\r\nG 1\r\n\r\nB\r\nG 2\r\n" + Tail;
-    WriteBytes(path, damaged);
+    WriteWholeFile(path, damaged);
     std::filesystem::permissions(path, std::filesystem::perms(0640));
     const std::string expected[] = {path + ".damaged", path + ".damaged.1", path + ".damaged.2"};
     for (const std::string& copy : expected) {
@@ -351,7 +351,7 @@ TEST(DamageTest, DamagedFileIsCopiedWholeToAFreeName) {
         const DatabaseFileLoad load = LoadDatabaseFile(database, path);
         EXPECT_EQ(load.Outcome, LoadOutcome::Damaged);
         EXPECT_EQ(load.DamagedCopy, copy);
-        EXPECT_EQ(ReadBytes(copy), damaged);
+        EXPECT_EQ(ReadWholeFile(copy), damaged);
         EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms(0640));
         EXPECT_EQ(database.Open, 1);
         EXPECT_EQ(database.HasSatellite("A"), 1);
@@ -365,7 +365,7 @@ TEST(DamageTest, DamagedFileIsCopiedWholeToAFreeName) {
     const DatabaseFileLoad load = LoadDatabaseFile(again, path);
     EXPECT_EQ(load.Outcome, LoadOutcome::Read);
     EXPECT_EQ(load.DamagedCopy, "");
-    EXPECT_EQ(FolderEntries(folder.path).size(), 4u);
+    EXPECT_EQ(FolderEntries(folder.Path()).size(), 4u);
 }
 
 // With no room for the copy the database is emptied and closed, so nothing replaces the file.
@@ -373,7 +373,7 @@ TEST(DamageTest, DamagedFileWithoutRoomForACopyIsNotOpened) {
     TempFolder folder;
     const std::string path = folder.File("db.sdb");
     const std::string damaged = ManySatellites(200).substr(0, 3000);
-    WriteBytes(path, damaged);
+    WriteWholeFile(path, damaged);
     Satellitendatenbank database;
     struct rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -388,8 +388,8 @@ TEST(DamageTest, DamagedFileWithoutRoomForACopyIsNotOpened) {
     EXPECT_EQ(load.DamagedCopy, "");
     EXPECT_EQ(database.Open, 0);
     EXPECT_EQ(database.Satellites, nullptr);
-    EXPECT_EQ(FolderEntries(folder.path), std::vector<std::string>{"db.sdb"});
-    EXPECT_EQ(ReadBytes(path), damaged);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"db.sdb"});
+    EXPECT_EQ(ReadWholeFile(path), damaged);
 }
 
 // ---------------------------------------------------------------- saves
@@ -420,17 +420,17 @@ int RunAsOrdinaryUser(const std::function<bool()>& save) {
 class ClosedFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::permissions(folder.path, std::filesystem::perms(0755));
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
     }
     // Writes the old content and closes the folder to the ordinary user.
     void Prepare(const std::string& path, const std::string& old) {
-        WriteBytes(path, old);
+        WriteWholeFile(path, old);
         std::filesystem::permissions(path, std::filesystem::perms(0666));
-        std::filesystem::permissions(folder.path,
+        std::filesystem::permissions(folder.Path(),
                                      std::filesystem::perms(::geteuid() == 0 ? 0755 : 0555));
     }
     void TearDown() override {
-        std::filesystem::permissions(folder.path, std::filesystem::perms(0700));
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0700));
     }
 
     TempFolder folder;
@@ -452,7 +452,7 @@ TEST_F(ClosedFolderTest, SaveRewritesTheFileInPlace) {
         TempFolder open;
         database.FileName = open.File("x.sdb");
         ASSERT_TRUE(database.Save());
-        databaseBytes = ReadBytes(database.FileName);
+        databaseBytes = ReadWholeFile(database.FileName);
     }
     const Case cases[] = {
         {"a database file", "db.sdb",
@@ -481,13 +481,13 @@ TEST_F(ClosedFolderTest, SaveRewritesTheFileInPlace) {
                 GTEST_SKIP() << "no ordinary user to run as (setuid to nobody failed)";
             }
             EXPECT_EQ(saved, 1);
-            EXPECT_EQ(ReadBytes(path), c.expected);
+            EXPECT_EQ(ReadWholeFile(path), c.expected);
             struct stat info {};
             ::stat(path.c_str(), &info);
             EXPECT_EQ(info.st_ino, before.st_ino);  // the same file, written in place
             EXPECT_EQ(info.st_mode & 0777, 0666u);
-            EXPECT_EQ(FolderEntries(folder.path), std::vector<std::string>{c.name});
-            std::filesystem::permissions(folder.path, std::filesystem::perms(0755));
+            EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{c.name});
+            std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
             std::filesystem::remove(path);
         }
     }
@@ -515,15 +515,15 @@ TEST_F(ClosedFolderTest, InPlaceRewriteNeverLeavesHalfAFile) {
         GTEST_SKIP() << "no ordinary user to run as (setuid to nobody failed)";
     }
     EXPECT_EQ(saved, 0);
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(FolderEntries(folder.path), std::vector<std::string>{"db.sdb"});
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"db.sdb"});
 }
 
 // Where the folder is open, the file is replaced by a rename, never written in place.
 TEST(AtomicSaveTest, OpenFolderGetsANewFileByRename) {
     TempFolder folder;
     const std::string path = folder.File("db.sdb");
-    WriteBytes(path, "old");
+    WriteWholeFile(path, "old");
     struct stat before {};
     ::stat(path.c_str(), &before);
     const int held = ::open(path.c_str(), O_RDONLY);  // keeps the old inode from being reused
@@ -555,21 +555,21 @@ void SaveKilledBeforeRename(Satellitendatenbank& database) {
 TEST(AtomicSaveTest, SavesKilledBeforeTheirRenameLeaveOneFileThatTheNextSaveRemoves) {
     TempFolder folder;
     const std::string path = folder.File("db.sdb");
-    WriteBytes(path, "old");
+    WriteWholeFile(path, "old");
     Satellitendatenbank database;
     database.AddGeoSatellite("A", 1);
     database.FileName = path;
     const std::string leftover = TemporaryFileFor(path);
-    EXPECT_EQ(std::filesystem::path(leftover).parent_path(), folder.path);
+    EXPECT_EQ(std::filesystem::path(leftover).parent_path(), folder.Path());
     for (int i = 0; i < 4; ++i) {
         SaveKilledBeforeRename(database);
-        EXPECT_EQ(ReadBytes(path), "old");
-        EXPECT_EQ(FolderEntries(folder.path),
+        EXPECT_EQ(ReadWholeFile(path), "old");
+        EXPECT_EQ(FolderEntries(folder.Path()),
                   (std::vector<std::string>{".db.sdb.kulmo-tmp", "db.sdb"}));
     }
     ASSERT_TRUE(database.Save());
-    EXPECT_EQ(FolderEntries(folder.path), std::vector<std::string>{"db.sdb"});
-    EXPECT_NE(ReadBytes(path).find("A\r\nG 1.000\r\n"), std::string::npos);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"db.sdb"});
+    EXPECT_NE(ReadWholeFile(path).find("A\r\nG 1.000\r\n"), std::string::npos);
 }
 
 // Blocks in the middle of a save until it is killed.
@@ -585,7 +585,7 @@ void SignalAndWait() {
 TEST(AtomicSaveTest, SaveUnderWayInAnotherProcessIsNotDisturbed) {
     TempFolder folder;
     const std::string path = folder.File("db.sdb");
-    WriteBytes(path, "old");
+    WriteWholeFile(path, "old");
     Satellitendatenbank database;
     database.FileName = path;
     int pipeEnds[2];
@@ -607,7 +607,7 @@ TEST(AtomicSaveTest, SaveUnderWayInAnotherProcessIsNotDisturbed) {
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     EXPECT_TRUE(database.Save());
-    EXPECT_EQ(FolderEntries(folder.path), std::vector<std::string>{"db.sdb"});
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"db.sdb"});
 }
 
 TEST(AtomicSaveTest, TemporaryNameOfAVeryLongFileNameFitsTheFolder) {
@@ -617,7 +617,7 @@ TEST(AtomicSaveTest, TemporaryNameOfAVeryLongFileNameFitsTheFolder) {
     database.FileName = path;
     ASSERT_TRUE(database.Save());
     EXPECT_LE(std::filesystem::path(TemporaryFileFor(path)).filename().string().size(), 255u);
-    EXPECT_EQ(FolderEntries(folder.path).size(), 1u);
+    EXPECT_EQ(FolderEntries(folder.Path()).size(), 1u);
 }
 
 }  // namespace

@@ -14,13 +14,14 @@
 #include "app/data/satellite_database.h"
 #include "app/data/two_line_reader.h"
 #include "app/shell/settings_file.h"
-#include "tests/app/data/temp_folder.h"
+#include "tests/support/program_state_reset.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 std::string WriteFile(const TempFolder& folder, const std::string& name, const std::string& bytes) {
     const std::string path = folder.File(name);
-    WriteBytes(path, bytes);
+    WriteWholeFile(path, bytes);
     return path;
 }
 
@@ -132,18 +133,8 @@ TEST(ReaderBadInputTest, ElementNumbersTooLargeForTheirFields) {
     EXPECT_EQ(TwoLineElements(high1, line2).EpochYear, (255 - 48) * 10 + (1 - 48));
 }
 
-class FileReaderBadInputTest : public testing::Test {
+class FileReaderBadInputTest : public ProgramStateTest {
   protected:
-    void SetUp() override { ResetProgramState(); }
-    void TearDown() override { ResetProgramState(); }
-
-    static void ResetProgramState() {
-        SatelliteDatabase->Clear();
-        SatelliteDatabase->FileName = "new.sdb";
-        SiteSettings = DefaultSiteSettings;
-        CurrentSatelliteName[0] = '\0';
-    }
-
     TempFolder folder;
 };
 

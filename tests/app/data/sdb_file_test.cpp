@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/data/satellite_database.h"
-#include "tests/app/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ class SdbFile : public ::testing::Test {
     std::string SaveAndRead(Satellitendatenbank& database, const std::string& name = "db.sdb") {
         database.FileName = folder.File(name);
         EXPECT_TRUE(database.Save());
-        return ReadBytes(database.FileName);
+        return ReadWholeFile(database.FileName);
     }
 
     // Loads a hand-made file into database.
     void LoadBytes(Satellitendatenbank& database, const std::string& bytes) {
         const std::string path = folder.File("in.sdb");
-        WriteBytes(path, bytes);
+        WriteWholeFile(path, bytes);
         EXPECT_TRUE(database.Load(path.c_str()));
     }
 
@@ -201,7 +201,7 @@ TEST_F(SdbFile, EmptyNameIsWrittenButNotReadBack) {
 TEST_F(SdbFile, MissingFileChangesNothing) {
     Satellitendatenbank database;
     EXPECT_FALSE(database.Load(folder.File("missing.sdb").c_str()));
-    EXPECT_FALSE(database.Load(folder.path.c_str()));
+    EXPECT_FALSE(database.Load(folder.Path().c_str()));
     EXPECT_FALSE(database.Load("/dev/zero"));
     const std::string pipe = folder.File("pipe.sdb");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -342,7 +342,7 @@ TEST_F(SdbFile, OddBytesAreReadWithoutHarm) {
 TEST_F(SdbFile, FailedSaveKeepsTheOldFile) {
     const std::string path = folder.File("keep.sdb");
     const std::string old = "old content\r\n";
-    WriteBytes(path, old);
+    WriteWholeFile(path, old);
     std::filesystem::permissions(path, std::filesystem::perms(0640));
 
     Satellitendatenbank database;
@@ -363,16 +363,16 @@ TEST_F(SdbFile, FailedSaveKeepsTheOldFile) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved_ok);
-    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(ReadWholeFile(path), old);
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         left.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(left, (std::vector<std::string>{"keep.sdb"}));
 
     // With room again the same Save replaces the file and keeps its permissions.
     EXPECT_TRUE(database.Save());
-    EXPECT_NE(ReadBytes(path), old);
+    EXPECT_NE(ReadWholeFile(path), old);
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
 }
 
@@ -380,10 +380,10 @@ TEST_F(SdbFile, SaveToAnUnwritableTargetFailsAndTouchesNothing) {
     Satellitendatenbank database;
     database.AddGeoSatellite("A", 1);
 
-    std::filesystem::create_directory(folder.path / "taken.sdb");
+    std::filesystem::create_directory(folder.Path() / "taken.sdb");
     database.FileName = folder.File("taken.sdb");
     EXPECT_FALSE(database.Save());
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path / "taken.sdb"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "taken.sdb"));
 
     database.FileName = folder.File("no-such-folder/x.sdb");
     EXPECT_FALSE(database.Save());
@@ -392,7 +392,7 @@ TEST_F(SdbFile, SaveToAnUnwritableTargetFailsAndTouchesNothing) {
     EXPECT_FALSE(database.Save());
 
     std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         ++entries;
     }
     EXPECT_EQ(entries, 1u);
@@ -403,28 +403,28 @@ TEST_F(SdbFile, ReadOnlyFileIsNotReplaced) {
         GTEST_SKIP() << "root may write every file";
     }
     const std::string path = folder.File("locked.sdb");
-    WriteBytes(path, "old");
+    WriteWholeFile(path, "old");
     std::filesystem::permissions(path, std::filesystem::perms(0444));
     Satellitendatenbank database;
     database.FileName = path;
     EXPECT_FALSE(database.Save());
-    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(ReadWholeFile(path), "old");
 }
 
 TEST_F(SdbFile, SaveThroughASymbolicLinkReplacesItsTarget) {
     const std::string target = folder.File("real.sdb");
     const std::string link = folder.File("link.sdb");
-    WriteBytes(target, "old");
+    WriteWholeFile(target, "old");
     std::filesystem::create_symlink(target, link);
     Satellitendatenbank database;
     database.FileName = link;
     EXPECT_TRUE(database.Save());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadBytes(target), EmptyFile);
+    EXPECT_EQ(ReadWholeFile(target), EmptyFile);
 }
 
 TEST_F(SdbFile, LongPathsAreKeptWhole) {
-    std::filesystem::path deep = folder.path;
+    std::filesystem::path deep = folder.Path();
     for (int i = 0; i < 6; ++i) {
         deep /= std::string(40, static_cast<char>('a' + i));
     }

@@ -8,10 +8,12 @@
 
 #include "app/data/program_state.h"
 #include "app/display/window_commands.h"
+#include "app/shell/shell_state.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/qt_bridge.h"
+#include "resources/resource_ids.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -25,9 +27,9 @@ class DisplayWindowsTest : public ::testing::Test {
         client->Attr.X = 0, client->Attr.Y = 0, client->Attr.W = 560, client->Attr.H = 420;
         client->Create();
         DisplayWindowState = DisplayWindowStates{};
-        azimutButton = std::make_unique<TButtonGadget>(3107, 3107);
-        elevationButton = std::make_unique<TButtonGadget>(112, 112);
-        statusButton = std::make_unique<TButtonGadget>(113, 113);
+        azimutButton = std::make_unique<TButtonGadget>(CM_WINDOW_AZIMUT, CM_WINDOW_AZIMUT);
+        elevationButton = std::make_unique<TButtonGadget>(CM_WINDOW_ELEVATION, CM_WINDOW_ELEVATION);
+        statusButton = std::make_unique<TButtonGadget>(CM_WINDOW_STATUS, CM_WINDOW_STATUS);
         savedButtons = WindowButtons;
         WindowButtons = {azimutButton.get(), elevationButton.get(), statusButton.get()};
     }
@@ -115,16 +117,16 @@ TEST_F(DisplayWindowsTest, WindowsHaveTheirStylePlaceAndSize) {
 
 TEST_F(DisplayWindowsTest, WindowCommandCreatesHidesAndShowsWithItsButtonAndCheckMark) {
     HMENU menu = CreatePopupMenu();
-    AppendMenu(menu, MF_STRING | MF_CHECKED, 3107, "&Azimut");
-    AppendMenu(menu, MF_STRING, 112, "&Elevation");
-    AppendMenu(menu, MF_STRING | MF_CHECKED, 113, "&Status");
+    AppendMenu(menu, MF_STRING | MF_CHECKED, CM_WINDOW_AZIMUT, "&Azimut");
+    AppendMenu(menu, MF_STRING, CM_WINDOW_ELEVATION, "&Elevation");
+    AppendMenu(menu, MF_STRING | MF_CHECKED, CM_WINDOW_STATUS, "&Status");
     auto checked = [&](UINT id) {
         return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
     };
 
     SetWindowCheckMarks(menu);
-    EXPECT_FALSE(checked(3107)) << "never created: no mark, whatever the menu held";
-    EXPECT_FALSE(checked(113));
+    EXPECT_FALSE(checked(CM_WINDOW_AZIMUT)) << "never created: no mark, whatever the menu held";
+    EXPECT_FALSE(checked(CM_WINDOW_STATUS));
 
     struct Step {
         std::uint8_t state;
@@ -144,16 +146,16 @@ TEST_F(DisplayWindowsTest, WindowCommandCreatesHidesAndShowsWithItsButtonAndChec
         EXPECT_EQ(azimutButton->GetButtonState(), s.button);
         EXPECT_EQ(first->IsWindowVisible(), s.visible);
         SetWindowCheckMarks(menu);
-        EXPECT_EQ(checked(3107), s.visible);
-        EXPECT_FALSE(checked(112));
+        EXPECT_EQ(checked(CM_WINDOW_AZIMUT), s.visible);
+        EXPECT_FALSE(checked(CM_WINDOW_ELEVATION));
     }
     CmToggleStatusWindow(client);
     CmToggleElevationWindow(client);
     CmToggleElevationWindow(client);
     SetWindowCheckMarks(menu);
-    EXPECT_FALSE(checked(3107));
-    EXPECT_FALSE(checked(112)) << "hidden";
-    EXPECT_TRUE(checked(113));
+    EXPECT_FALSE(checked(CM_WINDOW_AZIMUT));
+    EXPECT_FALSE(checked(CM_WINDOW_ELEVATION)) << "hidden";
+    EXPECT_TRUE(checked(CM_WINDOW_STATUS));
     EXPECT_EQ(elevationButton->GetButtonState(), TButtonGadget::Up);
     EXPECT_EQ(statusButton->GetButtonState(), TButtonGadget::Down);
     DestroyMenu(menu);
@@ -177,7 +179,7 @@ TEST(WindowCommandEnabler, EnabledExactlyWithARotator) {
     const std::int8_t saved = RotatorPort;
     for (std::int8_t port : {std::int8_t(0), std::int8_t(2)}) {
         RotatorPort = port;
-        TCommandEnabler ce(3107);
+        TCommandEnabler ce(CM_WINDOW_AZIMUT);
         EnableWindowCommand(ce);
         EXPECT_TRUE(ce.WasHandled());
         EXPECT_EQ(ce.GetEnabled(), port != 0);
@@ -263,15 +265,25 @@ TEST_F(DisplayWindowsTest, LampsFollowTheirBitsLeftToRight) {
     StatusWin* st = OpenStatus();
     ASSERT_NE(st, nullptr);
     ASSERT_NE(StatusLedGraph, nullptr);
-    // Upper row holds bits 7..0 from the left, the lower row bits 15..8.
-    RECT upperLeft, upperRight, lowerLeft;
-    GetWindowRect(qc::LampWindow(StatusLeds[7]), &upperLeft);
-    GetWindowRect(qc::LampWindow(StatusLeds[0]), &upperRight);
-    GetWindowRect(qc::LampWindow(StatusLeds[15]), &lowerLeft);
-    EXPECT_LT(upperLeft.left, upperRight.left);
-    EXPECT_EQ(upperLeft.top, upperRight.top);
-    EXPECT_EQ(upperLeft.left, lowerLeft.left);
-    EXPECT_LT(upperLeft.top, lowerLeft.top);
+    // The upper row holds bits 7..0 from the left, the lower row bits 15..8; lamp k of a row
+    // stands at 0.1 + 0.11 k of the graph's width, the rows at 0.4 and 0.8 of its height, each
+    // lamp a square of 0.04 of the width.
+    RECT graph;
+    GetClientRect(StatusLedGraph->graphWindow, &graph);
+    const double width = graph.right, height = graph.bottom;
+    for (int bit = 0; bit < 16; ++bit) {
+        const int k = 7 - bit % 8;
+        const double x = (0.1 + 0.11 * k) * width, y = (bit < 8 ? 0.4 : 0.8) * height;
+        RECT r;
+        GetWindowRect(qc::LampWindow(StatusLeds[bit]), &r);
+        POINT topLeft{r.left, r.top};
+        ScreenToClient(StatusLedGraph->graphWindow, &topLeft);
+        const double side = r.right - r.left;
+        EXPECT_NEAR(topLeft.x + side / 2, x, 1.0) << "bit " << bit;
+        EXPECT_NEAR(topLeft.y + (r.bottom - r.top) / 2.0, y, 1.0) << "bit " << bit;
+        EXPECT_NEAR(side, 0.04 * width, 1.0) << "bit " << bit;
+        EXPECT_EQ(r.bottom - r.top, side) << "bit " << bit;
+    }
 
     for (std::uint16_t status : {std::uint16_t(0x00A9), std::uint16_t(0x00A9),
                                  std::uint16_t(0x8001), std::uint16_t(0xFFFF), std::uint16_t(0)}) {

@@ -7,8 +7,8 @@
 #include "platform/classlib/owl_main.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
-#include "tests/app/shell/temp_folder.h"
-#include "tests/app/tracking/fake_azelcom.h"
+#include "tests/support/fake_azelcom.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(KulmoProgramFailureTest, AnEscapingFailureEndsInTheExceptionBox) {
         flags = box.Flags();
         box.Wait(300);  // timer ticks run inside the box
         statusBarGone = FrameStatusBar == nullptr;
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     char name[] = "kulmo";
     char* argv[] = {name, nullptr};

@@ -3,24 +3,30 @@
 // and closes with Alt+F4.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include "app/data/program_state.h"
+#include "app/dialogs/visible_satellites_dialog.h"
 #include "app/shell/kulmo_app.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/moment.h"
 #include "app/tracking/step_conversion.h"
-#include "app/tracking/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/elements/elements.h"
+#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
-#include "tests/app/shell/temp_folder.h"
-#include "tests/app/tracking/fake_clock.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -120,7 +126,8 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
         }
         const int16_t ticks = TickCounter;
         RunUntil([ticks] { return TickCounter > ticks + 2; });
-        trackingText = static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(20002))->GetText();
+        trackingText = static_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(kStatusFieldPosition))
+                           ->GetText();
         setClock(AdvanceMoment(pass, 60));
         RunUntil([&] { return TrackSchedule.Count < pointsAfterStart; });
         movedAtFirst = RotatorAt();
@@ -156,6 +163,220 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
               "Timeoffset=-1\r\nDatabase=track.sdb\r\nUpdatetime=2\r\nMinelevation=3.0\r\n"
               "SelectedSat=LOW-1\r\n[End_Optionen]\r\n");
     EXPECT_TRUE(std::filesystem::exists("kulmoeng.hlp"));
+}
+
+// The database editors and the satellite choice by their keys: a satellite and a location added,
+// saved with F2 and found in the .sdb file; the new satellite chosen from the visible list and
+// tracked with F9.
+TEST(KulmoProgramTest, AddsASatelliteAndALocationSavesThemAndTracksTheChosenOne) {
+    TempWorkingFolder folder;
+    {
+        Satellitendatenbank sample;
+        sample.AddGeoSatellite("ASTRA", 19.2);
+        sample.FileName = "edit.sdb";
+        ASSERT_TRUE(sample.Save());
+    }
+    WriteWholeFile("Kulmo.ini",
+                   "[Kulmo_Optionen]\nDatabase=edit.sdb\nSelectedSat=ASTRA\n"
+                   "[End_Optionen]\n");
+    FakeClock clock;
+    TrackSchedule.Clear();  // as loaded, also after another test in this process
+    TickCounter = 0;
+
+    std::string saved, visibleLine, chosenByList, chosenByCombo, message, rotator;
+    QTimer::singleShot(0, [&] {
+        RunUntil([] { return TickCounter > 3; });
+        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+        ExpectModal([](ModalAccess& editor) {
+            editor.Click(IDC_SATEDIT_NEW);
+            editor.SetItemText(IDC_SATEDIT_NAME, "E2E-GEO");
+            editor.SetItemText(IDC_SATEDIT_LONGITUDE, "13");
+            editor.Click(IDC_SATEDIT_OK);
+            editor.Click(IDC_SATEDIT_CLOSE);
+        });
+        kulmo_test::PressKey(frame, Qt::Key_S, Qt::ControlModifier);
+        ExpectModal([](ModalAccess& editor) {
+            editor.Click(IDC_LOCEDIT_NEW);
+            editor.SetItemText(IDC_LOCEDIT_NAME, "E2E-SITE");
+            editor.Click(IDC_LOCEDIT_OK);
+            editor.Click(IDC_LOCEDIT_CLOSE);
+        });
+        kulmo_test::PressKey(frame, Qt::Key_G, Qt::ControlModifier);
+        kulmo_test::PressKey(frame, Qt::Key_F2);
+        saved = ReadWholeFile("edit.sdb");
+
+        ExpectModal([&](ModalAccess& choose) {
+            choose.SelectText(IDC_CHOOSE_LIST, "ASTRA");
+            choose.Ok();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F9, Qt::ControlModifier);
+        chosenByCombo = CurrentSatelliteName;
+        ExpectModal([&](ModalAccess& visible) {
+            for (int i = 0; i < visible.ItemCount(IDC_VISIBLE_LIST); ++i) {
+                const std::string line = visible.ItemTextAt(IDC_VISIBLE_LIST, i);
+                if (NameOfVisibleLine(line) != "E2E-GEO") continue;
+                visibleLine = line;
+                visible.Select(IDC_VISIBLE_LIST, i);
+            }
+            visible.Click(IDC_VISIBLE_CHOOSE);
+            visible.Ok();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F9, Qt::AltModifier);
+        chosenByList = CurrentSatelliteName;
+
+        ExpectModal([&](ModalAccess& box) {
+            message = box.Text();
+            box.Answer(IDOK);
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F9);
+        rotator = RotatorAt();
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(PendingModalHandlers(), 0);
+    EXPECT_NE(saved.find("\r\nE2E-GEO\r\nG 13.000\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Locations]\r\nE2E-SITE\r\n10.000  20.000  100.000\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(chosenByCombo, "ASTRA");
+    const double* look = GEOPOSITION(13.0, 12.2, 51.2);
+    ASSERT_NE(look, nullptr);
+    const double azimuth = look[0], elevation = look[1];
+    EXPECT_EQ(visibleLine, VisibleSatelliteLine("E2E-GEO", azimuth, elevation));
+    EXPECT_EQ(chosenByList, "E2E-GEO");
+    EXPECT_EQ(message, "Scanner at Satellite-Position");
+    const RotatorSteps steps = DegreesToSteps(azimuth, elevation, RotatorSteps{0, 0});
+    EXPECT_EQ(rotator, std::to_string(steps.Horizontal) + " " + std::to_string(steps.Vertical));
+    EXPECT_NE(ReadWholeFile("Kulmo.ini").find("SelectedSat=E2E-GEO\r\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile("edit.sdb").find("E2E-GEO"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A key to the open menu popup, as the user presses it while the menu is open.
+void KeyToMenu(Qt::Key key) {
+    if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, key);
+    QCoreApplication::processEvents();
+}
+
+// Imports a three-line element file through File, Import, Two-Line Elements by keys, saves
+// with F2 and changes the site in Local Options (Ctrl+L): the satellites are in the .sdb, the
+// site is in Kulmo.ini at exit.
+TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
+    TempWorkingFolder folder;
+    // program-wide state as loaded, should another run have come first in this process
+    TickCounter = 0;
+    TrackSchedule.Clear();
+    CurrentSatelliteName[0] = '\0';
+    SatelliteDatabase->Clear();
+    SatelliteDatabase->Open = 0;
+    SatelliteDatabase->FileName = "new.sdb";
+    {
+        Satellitendatenbank sample;
+        sample.AddGeoSatellite("ASTRA", 19.2);
+        sample.AddLocation("BERLIN", 13.4, 52.5, 34.0);
+        sample.FileName = "mine.sdb";
+        ASSERT_TRUE(sample.Save());
+    }
+    WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=mine.sdb\n[End_Optionen]\n");
+    const char* line1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n";
+    const char* line2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+    WriteWholeFile("stations.txt",
+                   std::string("ISS (ZARYA)\n") + line1 + line2 + "TIANHE\n" + line1 + line2);
+
+    FakeClock clock;
+    std::string importCaption, settingsCaption, savedAfterImport;
+    QTimer::singleShot(0, [&] {
+        RunUntil([] { return TickCounter > 3; });
+        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+
+        ExpectModal([&](ModalAccess& dialog) {
+            importCaption = dialog.Caption();
+            dialog.ChooseFile("stations.txt");
+        });
+        kulmo_test::PressKey(frame, Qt::Key_F, Qt::AltModifier);  // File
+        KeyToMenu(Qt::Key_I);                                     // Import
+        KeyToMenu(Qt::Key_Down);                                  // Two-Line Elements
+        KeyToMenu(Qt::Key_Return);
+        kulmo_test::RunLoopFor(50);
+
+        kulmo_test::PressKey(frame, Qt::Key_F2);  // Save
+        kulmo_test::RunLoopFor(50);
+        savedAfterImport = ReadWholeFile("mine.sdb");
+
+        ExpectModal([&](ModalAccess& dialog) {
+            settingsCaption = dialog.Caption();
+            dialog.SelectText(IDC_LOCAL_LOCATIONS, "BERLIN");
+            dialog.SetItemText(IDC_LOCAL_UTC_OFFSET, "2");
+            dialog.SetItemText(IDC_LOCAL_MIN_ELEVATION, "5");
+            dialog.Ok();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_L, Qt::ControlModifier);
+        kulmo_test::RunLoopFor(50);
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(importCaption, "Import Satellite-Data (Two-Line Elements)");
+    EXPECT_NE(savedAfterImport.find("\r\nISS(ZARYA)\r\nM"), std::string::npos) << savedAfterImport;
+    EXPECT_NE(savedAfterImport.find("\r\nTIANHE\r\nM"), std::string::npos);
+    EXPECT_NE(savedAfterImport.find("\r\nASTRA\r\nG"), std::string::npos);
+    EXPECT_EQ(settingsCaption, "Local Settings");
+    EXPECT_EQ(ReadWholeFile("Kulmo.ini"),
+              "[Kulmo_Optionen]\r\nLongitude=13.400\r\nLattitude=52.500\r\nAttitude=34.00\r\n"
+              "Timeoffset=2\r\nDatabase=mine.sdb\r\nUpdatetime=2\r\nMinelevation=5.0\r\n"
+              "SelectedSat=ASTRA\r\n[End_Optionen]\r\n");
+}
+
+// Move to Position by its accelerator: a typed position, Enter, and the rotator stands there.
+TEST(KulmoProgramTest, MovesToATypedPositionOnCtrlP) {
+    TempWorkingFolder folder;
+    FakeClock clock;
+    // What an earlier test in this process may have left behind.
+    GOTOPOS(0, 0);
+    TrackSchedule.Clear();
+    TickCounter = 0;
+    std::string shown, message, movedTo;
+    QTimer::singleShot(0, [&] {
+        RunUntil([] { return TickCounter > 3; });
+        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+        ExpectModal([&](ModalAccess& dialog) {
+            shown = dialog.ItemText(IDC_GOTO_AZIMUTH) + " " + dialog.ItemText(IDC_GOTO_ELEVATION);
+            dialog.SetItemText(IDC_GOTO_AZIMUTH, "100");
+            dialog.SetItemText(IDC_GOTO_ELEVATION, "20");
+            ExpectModal([&](ModalAccess& box) {
+                message = box.Text();
+                box.Answer(IDOK);
+            });
+            dialog.PressEnter();
+        });
+        kulmo_test::PressKey(frame, Qt::Key_P, Qt::ControlModifier);
+        movedTo = RotatorAt();
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown, "0.0 0.0");
+    EXPECT_EQ(message, "Quadrovel at Position");
+    EXPECT_EQ(movedTo, "680 135");  // 100 * 2550 / 375 and 20 * 675 / 100
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include "app/data/file_reading.h"
 #include "app/data/program_state.h"
 #include "app/shell/kulmo_app.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 #include "platform/classlib/owl_main.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
-#include "tests/app/shell/temp_folder.h"
-#include "tests/app/tracking/fake_azelcom.h"
+#include "tests/support/fake_azelcom.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 

@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/kulmo_app.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
-class AboutTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-};
+class AboutTest : public ApplicationTest {};
 
 TEST_F(AboutTest, VersionQueriesOfTheProgram) {
     ProjectRCVersion version(GetProgramModule());
@@ -33,15 +28,13 @@ TEST_F(AboutTest, VersionQueriesOfTheProgram) {
 }
 
 TEST_F(AboutTest, AboutBoxShowsNameVersionAndCopyright) {
-    TempWorkingFolder folder;
-    auto app = std::make_unique<kulmoApp>();
-    app->InitInstance();
+    StartApp();
     std::string caption, version, legal, special;
     ExpectModal([&](ModalAccess& dialog) {
         caption = dialog.Caption();
-        version = dialog.ItemText(22001);
-        legal = dialog.ItemText(22002);
-        special = dialog.ItemText(22003);
+        version = dialog.ItemText(IDC_ABOUT_VERSION);
+        legal = dialog.ItemText(IDC_ABOUT_COPYRIGHT);
+        special = dialog.ItemText(IDC_ABOUT_SPECIAL_BUILD);
         dialog.Picture().save(QString(KULMO_SCREENSHOT_DIR) + "/about_box.png");
         dialog.Ok();
     });
@@ -50,9 +43,6 @@ TEST_F(AboutTest, AboutBoxShowsNameVersionAndCopyright) {
     EXPECT_EQ(version, "Kulmo Version 1.0");
     EXPECT_NE(legal.find("Copyright"), std::string::npos);
     EXPECT_EQ(special, "");
-    app.reset();
-    KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 }
 
 }  // namespace

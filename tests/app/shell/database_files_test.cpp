@@ -18,29 +18,13 @@
 
 namespace {
 
-class DatabaseFilesTest : public ::testing::Test {
+class DatabaseFilesTest : public ApplicationTest {
   protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-        ClearModalHandlers();
-    }
-    void StartApp() {
-        app = std::make_unique<kulmoApp>();
-        app->InitInstance();
-    }
     // Closes the program as the user does: the close query (which saves an open database),
     // then the end of the application (which writes the settings file).
     void CloseApp() {
         app->CanClose();
-        app.reset();
-        KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
+        StopApp();
         ResetProgramState();
     }
     static void NameDatabaseInSettings(const std::string& name) {
@@ -66,9 +50,6 @@ class DatabaseFilesTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
 };
 
 // A database of many satellites: its file takes several reads.

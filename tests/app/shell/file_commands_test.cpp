@@ -8,18 +8,14 @@
 
 namespace {
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public ApplicationTest {
   public:
+    using ApplicationTest::app;  // for the cases' functions
     void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
+        ApplicationTest::SetUp();
         app = std::make_unique<kulmoApp>();
         WriteSampleDatabase("sats.sdb");
         original = ReadWholeFile("sats.sdb");
-    }
-    void TearDown() override {
-        ClearModalHandlers();
-        app.reset();
     }
     void OpenWithSample() {
         SatelliteDatabase->Load("sats.sdb");
@@ -43,8 +39,6 @@ class FileCommandsTest : public ::testing::Test {
         ExpectModal([](ModalAccess& dialog) { dialog.Cancel(); });
     }
 
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
     std::string original;
 };
 
@@ -206,19 +200,19 @@ TEST_F(FileCommandsTest, FailedSavesReportAndChangeNothing) {
         text = box.Text();
         caption = box.Caption();
         answers = box.Answers();
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     app->CmFileSave();
     EXPECT_EQ(text, "Database could not be saved");
     EXPECT_EQ(caption, "Error");
-    EXPECT_EQ(answers, std::vector<int>{1});
+    EXPECT_EQ(answers, std::vector<int>{IDOK});
 
     SatelliteDatabase->FileName = "sats.sdb";
     text.clear();
     ExpectModal([](ModalAccess& dialog) { dialog.ChooseFile("missing/y.sdb"); });
     ExpectModal([&](ModalAccess& box) {
         text = box.Text();
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     app->CmFileSaveAs();
     EXPECT_EQ(text, "Database could not be saved");

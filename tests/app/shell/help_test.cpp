@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/help/win_help.h"
+#include "resources/resource_ids.h"
 #include "tests/app/shell/shell_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ class HelpModule {
   public:
     explicit HelpModule(size_t size) : bytes_(size) {
         for (size_t i = 0; i < size; ++i) bytes_[i] = static_cast<unsigned char>(i * 7 + 1);
-        raw_ = RawResource{kHelpResourceType, kHelpResourceId, bytes_.data(), bytes_.size()};
+        raw_ = RawResource{RT_HELP_FILE, IDR_HELP_FILE, bytes_.data(), bytes_.size()};
         resources_.raw =
             size > 0 ? std::span<const RawResource>(&raw_, 1) : std::span<const RawResource>();
         resources_.version = nullptr;

@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <vector>
 
 #include "app/display/display_windows.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/main_frame.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
+#include "app/tracking/status_texts.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/winapi/menu.h"
 #include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -24,25 +28,8 @@ TEST(AdjustShowCommandTest, OnlyHiddenAndMinimisedWithoutActivationStay) {
     for (auto [given, shown] : cases) EXPECT_EQ(AdjustShowCommand(given), shown) << given;
 }
 
-class KulmoAppTest : public ::testing::Test {
+class KulmoAppTest : public ApplicationTest {
   protected:
-    void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-    }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-        ClearModalHandlers();
-        TrackSchedule.Clear();
-    }
-    // The application up to its shown main window, without its message loop.
-    void StartApp() {
-        app = std::make_unique<kulmoApp>();
-        app->InitInstance();
-    }
-    TFrameWindow* Frame() const { return app->GetMainWindow(); }
     bool Enabled(UINT command) const {
         TCommandEnabler ce(command);
         Frame()->RouteCommandEnable(ce);
@@ -53,9 +40,6 @@ class KulmoAppTest : public ::testing::Test {
             if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
         return nullptr;
     }
-
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(KulmoAppTest, StartsWithTheInMemoryRotatorAtItsEndSwitches) {
@@ -85,7 +69,7 @@ TEST_F(KulmoAppTest, RotatorWithoutEndSwitchesIsReportedAndDropped) {
             caption = box.Caption();
             flags = box.Flags();
             portWhileOpen = RotatorPort;
-            box.Answer(1);
+            box.Answer(IDOK);
         });
         StartApp();
         EXPECT_EQ(text, "Endswitches not found !!!");
@@ -94,7 +78,7 @@ TEST_F(KulmoAppTest, RotatorWithoutEndSwitchesIsReportedAndDropped) {
         EXPECT_EQ(portWhileOpen, 5);
         EXPECT_EQ(RotatorPort, 0);
         EXPECT_EQ(TheFakeRotor().statusPolls, 1200 + 1 + 1);  // wait, check, start-up read
-        EXPECT_FALSE(Enabled(1108));
+        EXPECT_FALSE(Enabled(CM_TRACKING_START));
         app.reset();
         EXPECT_EQ(TheFakeRotor().Count("CLOSECOM"), 0);
         KillTimer(nullptr, ProgramTimerId);
@@ -122,7 +106,7 @@ TEST_F(KulmoAppTest, EndSwitchBoxComesAfterTheTimerAndBeforeTheSettings) {
         box.Wait(250);  // ticks run inside the box, on a status bar without a window
         ticksInBox = TickCounter;
         pollsAfterBox = TheFakeRotor().statusPolls;  // the ticks poll: the port is still set
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     StartApp();
     EXPECT_GT(ticksInBox, 0);
@@ -145,9 +129,7 @@ TEST_F(KulmoAppTest, MainWindowShowCommand) {
         StartApp();
         TApplication::InitialCmdShow = saved;
         EXPECT_EQ(app->nCmdShow, shown);
-        app.reset();
-        KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
+        StopApp();
     }
 }
 
@@ -156,9 +138,17 @@ TEST_F(KulmoAppTest, ToolBarHoldsItsGadgetsInOrder) {
     TControlBar* bar = ToolBar();
     ASSERT_NE(bar, nullptr);
     // command id, or minus the separator's width
-    const int expected[] = {24310, -4,  24331, 24332, 24333, -7,  24324, 24329, -7,
-                            1108,  109, 110,   -7,    101,   104, 102,   105,   -7,
-                            2106,  111, -7,    3107,  112,   113, -15,   2001};
+    // clang-format off
+    const int expected[] = {
+        CM_EXIT, -4,
+        CM_FILE_NEW, CM_FILE_OPEN, CM_FILE_SAVE, -7,
+        CM_SATELLITE_DATA, CM_GEOGRAPHICAL_DATA, -7,
+        CM_TRACKING_START, CM_TRACKING_STOP, CM_CHOOSE_SATELLITE, -7,
+        CM_MANUAL_CONTROL, CM_MOVE_TO_POSITION, CM_SET_ZEROPOINT, CM_MOVE_ZEROPOINT, -7,
+        CM_SET_SYSTEMTIME, CM_LOCAL_OPTIONS, -7,
+        CM_WINDOW_AZIMUT, CM_WINDOW_ELEVATION, CM_WINDOW_STATUS, -15,
+        CM_HELP_CONTENTS};
+    // clang-format on
     std::vector<int> got;
     for (TGadget* g = bar->FirstGadget(); g != nullptr; g = bar->NextGadget(*g)) {
         if (auto* button = dynamic_cast<TButtonGadget*>(g)) {
@@ -172,10 +162,74 @@ TEST_F(KulmoAppTest, ToolBarHoldsItsGadgetsInOrder) {
         }
     }
     EXPECT_EQ(got, std::vector<int>(std::begin(expected), std::end(expected)));
-    EXPECT_EQ(bar->GadgetWithId(3107), WindowButtons.Azimut);
-    EXPECT_EQ(bar->GadgetWithId(112), WindowButtons.Elevation);
-    EXPECT_EQ(bar->GadgetWithId(113), WindowButtons.Status);
+    EXPECT_EQ(bar->GadgetWithId(CM_WINDOW_AZIMUT), WindowButtons.Azimut);
+    EXPECT_EQ(bar->GadgetWithId(CM_WINDOW_ELEVATION), WindowButtons.Elevation);
+    EXPECT_EQ(bar->GadgetWithId(CM_WINDOW_STATUS), WindowButtons.Status);
     EXPECT_EQ(bar->GetHintMode(), TGadgetWindow::EnterHints);
+}
+
+// Columns of the status bar picture, within a field's inner rectangle, that hold text ink.
+struct Ink {
+    int left = -1, right = -1;
+};
+TRect InsideBorder(const TGadget& gadget) {
+    const TRect& b = gadget.GetBounds();
+    return TRect(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1);
+}
+Ink InkColumns(const QImage& image, const TRect& inner) {
+    Ink ink;
+    for (int x = inner.left; x < inner.right; ++x)
+        for (int y = inner.top; y < inner.bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 80) {
+                if (ink.left < 0) ink.left = x;
+                ink.right = x;
+                break;
+            }
+    return ink;
+}
+
+// Each field shows the widest texts it can receive whole: the painted ink spans the text's
+// width and touches neither edge. A text wider than its field loses its end, not its start.
+TEST_F(KulmoAppTest, StatusFieldsShowTheirWidestTextsWhole) {
+    StartApp();
+    Frame()->GetHandle();
+    kulmo_test::RunLoopFor(100);
+    KillTimer(nullptr, ProgramTimerId);  // the texts below stay as set
+    struct Case {
+        int id;
+        std::vector<std::string> texts;
+    };
+    std::vector<std::string> position = WidestPositionTexts();
+    position.push_back("GEOSTATIONARY1 A:183 E:31");
+    const Case cases[] = {
+        {kStatusFieldPosition, position},
+        {kStatusFieldTime, WidestTimeTexts()},
+        {kStatusFieldPort, WidestPortTexts()},
+    };
+    int shot = 0;
+    for (const Case& c : cases) {
+        auto* field = dynamic_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(c.id));
+        ASSERT_NE(field, nullptr);
+        const TRect inner = InsideBorder(*field);
+        for (const std::string& text : c.texts) {
+            SCOPED_TRACE(text);
+            field->SetText(text.c_str());
+            const QImage image(kulmo_test::SaveScreenshot(FrameStatusBar->GetHandle(),
+                                                          QString("status_field_%1").arg(shot++)));
+            ASSERT_FALSE(image.isNull());
+            const Ink ink = InkColumns(image, inner);
+            ASSERT_GE(ink.left, 0);
+            EXPECT_GT(ink.left, inner.left) << "cut at the start";
+            EXPECT_LT(ink.right, inner.right - 1) << "cut at the end";
+            EXPECT_GE(ink.right - ink.left + 3, FrameStatusBar->GetTextWidth(text));
+        }
+    }
+    auto* time = dynamic_cast<TTextGadget*>(FrameStatusBar->GadgetWithId(kStatusFieldTime));
+    time->SetText("12:34:56 and a good deal more than the field can hold");
+    const QImage image(
+        kulmo_test::SaveScreenshot(FrameStatusBar->GetHandle(), "status_field_overlong"));
+    const Ink ink = InkColumns(image, InsideBorder(*time));
+    EXPECT_LE(ink.left, InsideBorder(*time).left + 4) << "the text starts at the field's left";
 }
 
 TEST_F(KulmoAppTest, StatusBarHasThreeFieldsAfterTheMessageField) {
@@ -184,7 +238,8 @@ TEST_F(KulmoAppTest, StatusBarHasThreeFieldsAfterTheMessageField) {
     TGadget* g = FrameStatusBar->FirstGadget();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->GetId(), IDG_MESSAGE);
-    const std::pair<int, unsigned> fields[] = {{20002, 18}, {20000, 6}, {20001, 11}};
+    const std::pair<int, unsigned> fields[] = {
+        {kStatusFieldPosition, 18}, {kStatusFieldTime, 6}, {kStatusFieldPort, 11}};
     for (auto [id, chars] : fields) {
         g = FrameStatusBar->NextGadget(*g);
         auto* text = dynamic_cast<TTextGadget*>(g);
@@ -208,7 +263,7 @@ TEST_F(KulmoAppTest, WindowButtonsSurviveTheFrame) {
     KillTimer(nullptr, ProgramTimerId);
     ProgramTimerId = 0;
     StartApp();  // a second frame takes the same buttons
-    EXPECT_EQ(ToolBar()->GadgetWithId(3107), azimut);
+    EXPECT_EQ(ToolBar()->GadgetWithId(CM_WINDOW_AZIMUT), azimut);
 }
 
 struct EnableCase {
@@ -218,35 +273,33 @@ struct EnableCase {
 };
 
 TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
-    const std::vector<UINT> always = {24310, 2001, 2002, 2009};
-    const std::vector<UINT> withoutHandler = {24324, 24329, 106, 110,   101,   104,  102,
-                                              105,   2106,  111, 43002, 43003, 24325};
+    // clang-format off
+    const std::vector<UINT> always = {CM_EXIT, CM_HELP_CONTENTS, CM_HELP_ON_HELP, CM_ABOUT};
+    const std::vector<UINT> withoutHandler = {CM_EDIT_CLEAR};
+    const UINT kNew = CM_FILE_NEW, kOpen = CM_FILE_OPEN, kSave = CM_FILE_SAVE,
+               kSaveAs = CM_FILE_SAVE_AS, kStart = CM_TRACKING_START, kStop = CM_TRACKING_STOP;
     const EnableCase cases[] = {
-        {"idle with everything",
-         true,
-         false,
-         true,
-         true,
-         {24331, 24332, 24333, 24334, 1108},
-         {109}},
-        {"tracking", true, true, true, true, {109}, {24331, 24332, 24333, 24334, 1108}},
-        {"no rotator", false, false, true, true, {24331, 24332, 24333, 24334}, {1108, 109}},
-        {"no rotator while tracking", false, true, true, true, {}, {1108, 109, 24331}},
-        {"open but no satellites", true, false, true, false, {24333, 24334}, {1108, 109}},
-        {"satellites, never opened",
-         true,
-         false,
-         false,
-         true,
-         {1108, 24331, 24332},
-         {24333, 24334}},
+        // what, rotator, tracking, open, satellites, enabled, disabled
+        {"idle with everything", true, false, true, true,
+         {kNew, kOpen, kSave, kSaveAs, kStart}, {kStop}},
+        {"tracking", true, true, true, true,
+         {kStop}, {kNew, kOpen, kSave, kSaveAs, kStart}},
+        {"no rotator", false, false, true, true,
+         {kNew, kOpen, kSave, kSaveAs}, {kStart, kStop}},
+        {"no rotator while tracking", false, true, true, true,
+         {}, {kStart, kStop, kNew}},
+        {"open but no satellites", true, false, true, false,
+         {kSave, kSaveAs}, {kStart, kStop}},
+        {"satellites, never opened", true, false, false, true,
+         {kStart, kNew, kOpen}, {kSave, kSaveAs}},
     };
+    // clang-format on
     StartApp();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RotatorPort = c.rotator ? 5 : 0;
         TrackSchedule.Clear();
-        if (c.tracking) EnqueueTrackPoint(1, 2, 3, 0, 0);
+        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
         SatelliteDatabase->Clear();
         SatelliteDatabase->Open = c.open ? 1 : 0;
         if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
@@ -254,6 +307,60 @@ TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
         for (UINT id : c.disabled) EXPECT_FALSE(Enabled(id)) << id;
         for (UINT id : always) EXPECT_TRUE(Enabled(id)) << id;
         for (UINT id : withoutHandler) EXPECT_FALSE(Enabled(id)) << id;
+    }
+}
+
+// Settings and clock need only tracking to be inactive; the imports an open database too.
+TEST_F(KulmoAppTest, SettingsAndImportEnablers) {
+    struct Case {
+        const char* what;
+        bool tracking, open;
+        bool settings, imports;
+    } cases[] = {
+        {"idle, open", false, true, true, true},
+        {"idle, never opened", false, false, true, false},
+        {"tracking, open", true, true, false, false},
+        {"tracking, never opened", true, false, false, false},
+    };
+    StartApp();
+    RotatorPort = 0;  // the rotator plays no part
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackSchedule.Clear();
+        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        SatelliteDatabase->Open = c.open ? 1 : 0;
+        EXPECT_EQ(Enabled(CM_SET_SYSTEMTIME), c.settings);
+        EXPECT_EQ(Enabled(CM_LOCAL_OPTIONS), c.settings);
+        EXPECT_EQ(Enabled(CM_IMPORT_AMSAT), c.imports);
+        EXPECT_EQ(Enabled(CM_IMPORT_TWO_LINE), c.imports);
+    }
+}
+
+// Ctrl+L and Ctrl+T open their dialogs on the frame's client window; not while tracking.
+TEST_F(KulmoAppTest, SettingsKeysOpenTheirDialogs) {
+    FakeClock clock;
+    StartApp();
+    HWND frame = Frame()->GetHandle();
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_L, "Local Settings"},
+                                                    {Qt::Key_T, "Change Systemtime/-date"}};
+    for (auto [key, expected] : keys) {
+        SCOPED_TRACE(expected);
+        std::string caption;
+        ExpectModal([&](ModalAccess& dialog) {
+            caption = dialog.Caption();
+            dialog.PressEscape();
+        });
+        kulmo_test::PressKey(frame, key, Qt::ControlModifier);
+        kulmo_test::RunLoopFor(50);
+        EXPECT_EQ(caption, expected);
+        EXPECT_EQ(PendingModalHandlers(), 0);
+
+        EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        const int runs = ModalRunCount();
+        kulmo_test::PressKey(frame, key, Qt::ControlModifier);
+        kulmo_test::RunLoopFor(50);
+        EXPECT_EQ(ModalRunCount(), runs);
+        TrackSchedule.Clear();
     }
 }
 
@@ -265,9 +372,9 @@ TEST_F(KulmoAppTest, WindowMenuMarksOnlyShownWindows) {
     DisplayWindowState.Elevation.State = DisplayHidden;
     DisplayWindowState.Status.State = DisplayNotCreated;
     app->EvInitMenu(menu);
-    EXPECT_TRUE(GetMenuState(menu, 3107, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_FALSE(GetMenuState(menu, 112, MF_BYCOMMAND) & MF_CHECKED);
-    EXPECT_FALSE(GetMenuState(menu, 113, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(menu, CM_WINDOW_AZIMUT, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(menu, CM_WINDOW_ELEVATION, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(menu, CM_WINDOW_STATUS, MF_BYCOMMAND) & MF_CHECKED);
     DisplayWindowState.Azimut.State = DisplayNotCreated;
 }
 
@@ -359,10 +466,8 @@ TEST_F(KulmoAppTest, KeysOfCommandsWithoutHandlerDoNothing) {
     HWND frame = Frame()->GetHandle();
     const int runs = ModalRunCount();
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Return, Qt::NoModifier},      {Qt::Key_M, Qt::ControlModifier},
         {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
-        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
-        {Qt::Key_S, Qt::ControlModifier},      {Qt::Key_F9, Qt::AltModifier}};
+        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier}};
     for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);
     kulmo_test::RunLoopFor(50);
     EXPECT_EQ(ModalRunCount(), runs);
@@ -384,7 +489,7 @@ TEST_F(KulmoAppTest, F9StartsTrackingOnlyWhenEnabled) {
     std::string text;
     ExpectModal([&](ModalAccess& box) {
         text = box.Text();
-        box.Answer(1);
+        box.Answer(IDOK);
     });
     kulmo_test::PressKey(frame, Qt::Key_F9);
     kulmo_test::RunLoopFor(50);

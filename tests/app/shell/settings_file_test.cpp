@@ -9,23 +9,13 @@
 
 #include "app/data/file_reading.h"
 #include "app/data/program_state.h"
-#include "tests/app/data/temp_folder.h"
+#include "tests/support/program_state_reset.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public ProgramStateTest {
   protected:
-    SettingsFile() { ResetState(); }
-    ~SettingsFile() override { ResetState(); }
-
-    static void ResetState() {
-        SiteSettings = DefaultSiteSettings;
-        std::memset(CurrentSatelliteName, 0, sizeof CurrentSatelliteName);
-        SatelliteDatabase->Clear();
-        SatelliteDatabase->Open = 0;
-        SatelliteDatabase->FileName = "new.sdb";
-    }
-
     // Reads settings text given with \n line ends (written to disk with CR LF).
     void Read(const std::string& text, bool crlf = true) {
         std::string bytes;
@@ -35,7 +25,7 @@ class SettingsFile : public ::testing::Test {
             }
             bytes += c;
         }
-        WriteBytes(ini, bytes);
+        WriteWholeFile(ini, bytes);
         ReadSettingsFile(ini.c_str());
     }
 
@@ -56,7 +46,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, DefaultsAreWrittenWithoutSelectedSat) {
     ASSERT_TRUE(WriteSettingsFile(ini.c_str()));
-    EXPECT_EQ(ReadBytes(ini),
+    EXPECT_EQ(ReadWholeFile(ini),
               "[Kulmo_Optionen]\r\n"
               "Longitude=12.200\r\n"
               "Lattitude=51.200\r\n"
@@ -71,7 +61,7 @@ TEST_F(SettingsFile, DefaultsAreWrittenWithoutSelectedSat) {
 TEST_F(SettingsFile, NumbersAreRoundedByTheirFormats) {
     SiteSettings = {12.34567, -0.0004, 1234.567, -12, 300, 3.27};
     ASSERT_TRUE(WriteSettingsFile(ini.c_str()));
-    const std::string text = ReadBytes(ini);
+    const std::string text = ReadWholeFile(ini);
     EXPECT_NE(text.find("Longitude=12.346\r\n"), std::string::npos);
     EXPECT_NE(text.find("Lattitude=-0.000\r\n"), std::string::npos);
     EXPECT_NE(text.find("Attitude=1234.57\r\n"), std::string::npos);
@@ -157,7 +147,7 @@ TEST_F(SettingsFile, ReaderKeysAndNumbers) {
     for (const ReadCase& c : cases) {
         for (bool crlf : {true, false}) {
             SCOPED_TRACE(std::string(c.label) + (crlf ? " (CR LF)" : " (LF)"));
-            ResetState();
+            ResetProgramState();
             Read(c.text, crlf);
             EXPECT_EQ(SiteSettings.Longitude, c.expected.Longitude);
             EXPECT_EQ(SiteSettings.Latitude, c.expected.Latitude);
@@ -172,7 +162,7 @@ TEST_F(SettingsFile, ReaderKeysAndNumbers) {
 TEST_F(SettingsFile, MissingFileChangesNothing) {
     SiteSettings.Longitude = 77;
     ReadSettingsFile(folder.File("absent.ini").c_str());
-    ReadSettingsFile(folder.path.c_str());
+    ReadSettingsFile(folder.Path().c_str());
     EXPECT_EQ(SiteSettings.Longitude, 77);
     EXPECT_EQ(SatelliteDatabase->Open, 0);
     EXPECT_EQ(SatelliteDatabase->FileName, "new.sdb");
@@ -214,7 +204,7 @@ TEST_F(SettingsFile, LongDatabaseLinesAreTakenWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ResetState();
+        ResetProgramState();
         std::string name = folder.File("");
         name += std::string(c.length - std::min(c.length, name.size()), 'd');
         name += c.tail;
@@ -233,7 +223,7 @@ TEST_F(SettingsFile, OverlongLineIsCutAndTheFileCountsAsReadInPart) {
     EXPECT_EQ(SiteSettings.Latitude, 6);
     EXPECT_EQ(SiteSettings.Altitude, 9);
     EXPECT_FALSE(ReadSettingsFile(ini.c_str()));
-    WriteBytes(ini, "[Kulmo_Optionen]\nLattitude=6\n[End_Optionen]\n");
+    WriteWholeFile(ini, "[Kulmo_Optionen]\nLattitude=6\n[End_Optionen]\n");
     EXPECT_TRUE(ReadSettingsFile(ini.c_str()));
 }
 
@@ -270,7 +260,7 @@ TEST_F(SettingsFile, SelectedSatChoosesTheCurrentSatellite) {
     };
     for (const SelectedCase& c : cases) {
         SCOPED_TRACE(c.label);
-        ResetState();
+        ResetProgramState();
         const std::string path = MakeDatabase("sel.sdb", c.satellites);
         Read("[Kulmo_Optionen]\nDatabase=" + path + "\nSelectedSat=" + c.selected +
              "\n[End_Optionen]\n");
@@ -306,13 +296,13 @@ TEST_F(SettingsFile, WriterChoosesTheSelectedSatLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ResetState();
+        ResetProgramState();
         for (const char* sat : c.satellites) {
             SatelliteDatabase->AddGeoSatellite(sat, 0);
         }
         std::strcpy(CurrentSatelliteName, c.current);
         ASSERT_TRUE(WriteSettingsFile(ini.c_str()));
-        const std::string text = ReadBytes(ini);
+        const std::string text = ReadWholeFile(ini);
         if (c.line == nullptr) {
             EXPECT_EQ(text.find("SelectedSat="), std::string::npos);
         } else {
@@ -332,7 +322,7 @@ TEST_F(SettingsFile, WriteThenReadRestoresTheState) {
     SiteSettings = {-7.125, 48.5, 250.25, 2, 4, 5.5};
     ASSERT_TRUE(WriteSettingsFile(ini.c_str()));
 
-    ResetState();
+    ResetProgramState();
     ReadSettingsFile(ini.c_str());
     EXPECT_EQ(SiteSettings.Longitude, -7.125);
     EXPECT_EQ(SiteSettings.Latitude, 48.5);
@@ -361,14 +351,14 @@ TEST_F(SettingsFile, OddBytesAreReadWithoutHarm) {
         "[Kulmo_Optionen]\n" + binary,
         "[Kulmo_Optionen]\nLongitude=1e999999\nTimeoffset=999999999999999999999999\n",
         "[Kulmo_Optionen]\nDatabase=\nSelectedSat=\n",
-        "[Kulmo_Optionen]\nDatabase=" + folder.path.string() + "\n",
+        "[Kulmo_Optionen]\nDatabase=" + folder.Path().string() + "\n",
         std::string(1 << 20, '['),
     };
     for (const std::string& text : inputs) {
-        ResetState();
+        ResetProgramState();
         Read(text);
     }
-    ResetState();
+    ResetProgramState();
     Read(inputs[1]);
     EXPECT_EQ(SiteSettings.Longitude, HUGE_VAL);
 }

@@ -1,5 +1,4 @@
-// Shared set-up of the shell's tests: a temporary working folder, the program's resources,
-// the stand-in rotator and a clean program-wide state.
+// Shared set-up of the shell's tests: the application fixture and a sample database.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,38 +7,16 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/shell_state.h"
-#include "app/tracking/timer_routine.h"
+#include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
-#include "platform/classlib/button_gadget.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
-#include "tests/app/shell/temp_folder.h"
-#include "tests/app/tracking/fake_azelcom.h"
-#include "tests/app/tracking/fake_elements.h"
-
-inline void EnsureProgramResources() {
-    if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());
-}
-
-// Program-wide state as the program has it when loaded.
-inline void ResetProgramState() {
-    ResetFakeRotor();
-    ResetFakeOrbit();
-    ClearModalHandlers();
-    TrackSchedule.Clear();
-    SatelliteDatabase->Clear();
-    SatelliteDatabase->Open = 0;
-    SatelliteDatabase->FileName = "new.sdb";
-    CurrentSatelliteName[0] = '\0';
-    SiteSettings = DefaultSiteSettings;
-    RotatorPort = 0;
-    ZeroPoint = {0, 0};
-    LastRotatorPosition = {0, 0};
-    TickCounter = 0;
-    for (TButtonGadget* b : {WindowButtons.Azimut, WindowButtons.Elevation, WindowButtons.Status})
-        b->SetButtonState(TButtonGadget::Up);
-}
+#include "tests/support/application_test.h"
+#include "tests/support/fake_azelcom.h"
+#include "tests/support/fake_elements.h"
+#include "tests/support/program_state_reset.h"
+#include "tests/support/temp_folder.h"
 
 // Writes a database file holding the elliptical AO-10 and the geosynchronous ASTRA.
 inline void WriteSampleDatabase(const std::string& fileName) {

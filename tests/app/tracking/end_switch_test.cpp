@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/tracking/fake_azelcom.h"
+#include "tests/support/fake_azelcom.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ class EndSwitchWaitTest : public ::testing::Test {
 };
 
 TEST_F(EndSwitchWaitTest, FirstPollAtEndSwitchesEndsTheWait) {
-    int failed = 0;
-    EXPECT_TRUE(DriveToEndSwitches(failed));
-    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(DriveToEndSwitches());
     EXPECT_EQ(TheFakeRotor().statusPolls, 1);
     ASSERT_EQ(TheFakeRotor().calls.size(), 2u);
     EXPECT_EQ(TheFakeRotor().calls[0], "SENDFASTLEFT");

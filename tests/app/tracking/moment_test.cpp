@@ -36,11 +36,27 @@ INSTANTIATE_TEST_SUITE_P(
                       AdvanceCase{{2000, 2, 28, 23, 30, 0}, 3600, {2000, 2, 29, 0, 30, 0}},
                       AdvanceCase{{2026, 1, 1, 0, 0, 0}, 3 * 86400L, {2026, 1, 4, 0, 0, 0}}));
 
-TEST(SecondsForwardTest, CountsAcrossMidnight) {
-    EXPECT_EQ(SecondsForward(10, 16, 30, 10, 16, 31), 1);
-    EXPECT_EQ(SecondsForward(10, 16, 30, 10, 16, 30), 0);
-    EXPECT_EQ(SecondsForward(23, 59, 59, 0, 0, 1), 2);
-    EXPECT_EQ(SecondsForward(10, 16, 31, 10, 16, 30), 86399);
+TEST(SecondsBetweenTest, CountsByTheCalendar) {
+    struct Case {
+        Moment from, to;
+        long seconds;
+    } cases[] = {
+        {{2026, 5, 1, 10, 16, 30}, {2026, 5, 1, 10, 16, 31}, 1},
+        {{2026, 5, 1, 10, 16, 31}, {2026, 5, 1, 10, 16, 30}, -1},
+        {{2026, 5, 1, 23, 59, 59}, {2026, 5, 2, 0, 0, 1}, 2},
+        {{2026, 5, 1, 4, 40, 33}, {2026, 5, 2, 4, 40, 33}, 86400},  // same time of day, a day on
+        {{2026, 12, 31, 23, 0, 0}, {2027, 1, 1, 1, 0, 0}, 7200},
+        {{2024, 2, 28, 12, 0, 0}, {2024, 3, 1, 12, 0, 0}, 2 * 86400L},
+        {{2100, 2, 28, 12, 0, 0}, {2100, 3, 1, 12, 0, 0}, 86400},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SecondsBetween(c.from, c.to), c.seconds) << c.from.year << "-" << c.from.month;
+    }
+    // agrees with AdvanceMoment
+    const Moment start{2026, 12, 31, 22, 59, 1};
+    for (long seconds : {0L, 59L, 3600L, 45000L, 86399L, 86400L, 86400L * 40 + 7}) {
+        EXPECT_EQ(SecondsBetween(start, AdvanceMoment(start, seconds)), seconds);
+    }
 }
 
 }  // namespace

@@ -6,12 +6,6 @@
 
 namespace {
 
-struct Moment {
-    int hour;
-    int minute;
-    int second;
-};
-
 std::vector<double> Azimuths(const TrackPointQueue& queue) {
     std::vector<double> values;
     for (const TrackPoint* p = queue.Head(); p != nullptr; p = p->Next) {
@@ -28,12 +22,13 @@ TEST(TrackSchedule, ProgramWideScheduleStartsEmpty) {
 
 TEST(TrackSchedule, FirstInFirstOut) {
     TrackPointQueue queue;
-    const Moment moments[] = {{10, 16, 30}, {10, 17, 30}, {23, 59, 59}, {0, 0, 10}};
+    const Moment moments[] = {{2026, 5, 1, 10, 16, 30},
+                              {2026, 5, 1, 10, 17, 30},
+                              {2026, 5, 1, 23, 59, 59},
+                              {2026, 5, 2, 0, 0, 10}};
     double azimuth = 100;
     for (const Moment& m : moments) {
-        EXPECT_TRUE(queue.Append(static_cast<std::uint8_t>(m.hour),
-                                 static_cast<std::uint8_t>(m.minute),
-                                 static_cast<std::uint8_t>(m.second), azimuth, azimuth / 10));
+        EXPECT_TRUE(queue.Append(m, azimuth, azimuth / 10));
         azimuth += 1;
     }
     EXPECT_EQ(queue.Count, 4);
@@ -46,6 +41,7 @@ TEST(TrackSchedule, FirstInFirstOut) {
         EXPECT_EQ(head->Hour, m.hour);
         EXPECT_EQ(head->Minute, m.minute);
         EXPECT_EQ(head->Second, m.second);
+        EXPECT_EQ(SecondsBetween(head->When(), m), 0);
         EXPECT_EQ(head->Elevation, head->Azimuth / 10);
         queue.PopHead();
     }
@@ -55,8 +51,8 @@ TEST(TrackSchedule, FirstInFirstOut) {
     EXPECT_EQ(queue.Count, 0);
 
     // Emptied by popping, the next append starts a new list.
-    queue.Append(1, 2, 3, 7, 8);
-    queue.Append(1, 2, 4, 9, 10);
+    queue.Append(Moment{2026, 5, 1, 1, 2, 3}, 7, 8);
+    queue.Append(Moment{2026, 5, 1, 1, 2, 4}, 9, 10);
     EXPECT_EQ(Azimuths(queue), (std::vector<double>{7, 9}));
 }
 
@@ -64,31 +60,31 @@ TEST(TrackSchedule, ClearDiscardsEveryPoint) {
     TrackPointQueue queue;
     queue.Clear();
     for (int i = 0; i < 50; ++i) {
-        queue.Append(12, 0, static_cast<std::uint8_t>(i), i, 0);
+        queue.Append(Moment{2026, 5, 1, 12, 0, static_cast<int16_t>(i)}, i, 0);
     }
     queue.Clear();
     EXPECT_TRUE(queue.Empty());
     EXPECT_EQ(queue.Head(), nullptr);
-    queue.Append(1, 1, 1, 42, 0);
+    queue.Append(Moment{2026, 5, 1, 1, 1, 1}, 42, 0);
     EXPECT_EQ(Azimuths(queue), (std::vector<double>{42}));
 }
 
 TEST(TrackSchedule, CountNeverOverflows) {
     TrackPointQueue queue;
     for (int i = 0; i < TrackPointQueue::MaxCount; ++i) {
-        ASSERT_TRUE(queue.Append(0, 0, 0, i, 0));
+        ASSERT_TRUE(queue.Append(Moment{2026, 5, 1, 0, 0, 0}, i, 0));
     }
     EXPECT_EQ(queue.Count, TrackPointQueue::MaxCount);
-    EXPECT_FALSE(queue.Append(0, 0, 0, -1, 0));
+    EXPECT_FALSE(queue.Append(Moment{2026, 5, 1, 0, 0, 0}, -1, 0));
     EXPECT_EQ(queue.Count, TrackPointQueue::MaxCount);
     queue.PopHead();
-    EXPECT_TRUE(queue.Append(0, 0, 0, -1, 0));
+    EXPECT_TRUE(queue.Append(Moment{2026, 5, 1, 0, 0, 0}, -1, 0));
 }
 
 TEST(TrackSchedule, EnqueueTrackPointAppendsToTheProgramWideSchedule) {
     TrackSchedule.Clear();
-    EXPECT_TRUE(EnqueueTrackPoint(10, 20, 0, 180.0, 45.0));
-    EXPECT_TRUE(EnqueueTrackPoint(10, 24, 30, 181.0, 44.0));
+    EXPECT_TRUE(EnqueueTrackPoint(Moment{2026, 5, 1, 10, 20, 0}, 180.0, 45.0));
+    EXPECT_TRUE(EnqueueTrackPoint(Moment{2026, 5, 1, 10, 24, 30}, 181.0, 44.0));
     ASSERT_EQ(TrackSchedule.Count, 2);
     EXPECT_EQ(TrackSchedule.Head()->Hour, 10);
     EXPECT_EQ(TrackSchedule.Head()->Minute, 20);

@@ -9,9 +9,10 @@
 
 #include "app/data/program_state.h"
 #include "app/tracking/track_schedule.h"
-#include "tests/app/tracking/fake_azelcom.h"
-#include "tests/app/tracking/fake_clock.h"
-#include "tests/app/tracking/fake_elements.h"
+#include "tests/support/fake_azelcom.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_elements.h"
+#include "tests/support/program_state_reset.h"
 
 namespace {
 
@@ -19,20 +20,13 @@ struct Shown {
     std::string text, caption;
 };
 
-class TrackingCommandsTest : public ::testing::Test {
+class TrackingCommandsTest : public ProgramStateTest {
   protected:
     void SetUp() override {
-        ResetFakeRotor();
-        ResetFakeOrbit();
-        SatelliteDatabase->Clear();
+        ProgramStateTest::SetUp();
         SatelliteDatabase->Open = 1;
-        TrackSchedule.Clear();
-        SiteSettings = DefaultSiteSettings;
-        ZeroPoint = {0, 0};
         RotatorPort = 5;
-        CurrentSatelliteName[0] = '\0';
     }
-    void TearDown() override { TrackSchedule.Clear(); }
 
     void AddOrbit(const char* name, double meanAnomaly = 10.0) {
         SatelliteDatabase->AddOrbitSatellite(name, meanAnomaly, 20, 30, 40, 0.5, 2.0, 1e-4, 0, 1e-5,
@@ -298,7 +292,7 @@ TEST_F(TrackingCommandsTest, EnablerConditions) {
         SatelliteDatabase->Clear();
         TrackSchedule.Clear();
         if (c.satellites) AddOrbit("AO-10");
-        if (c.tracking) EnqueueTrackPoint(1, 2, 3, 4.0, 5.0);
+        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 4.0, 5.0);
         RotatorPort = c.port;
         EXPECT_EQ(TrackingStartAvailable(), c.start);
         EXPECT_EQ(TrackingStopAvailable(), c.stop);

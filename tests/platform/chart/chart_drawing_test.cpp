@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
 #include <numbers>
@@ -258,6 +259,35 @@ TEST(DialPixels, NeedleNeverCoversTheUnits) {
                 for (int x = units.left(); x <= units.right(); ++x)
                     changed += seen.pixel(x, y) != with.pixel(x, y);
             EXPECT_EQ(changed, 0) << c.name << " at " << v;
+        }
+    }
+}
+
+// Every label looks the same with the needle pointing at it as with the needle pointing away:
+// the needle never hides the label it points at.
+TEST(DialPixels, NeedleNeverHidesTheLabelItPointsAt) {
+    const QSize size(248, 228);
+    const QRectF graph(0, 0, size.width(), size.height());
+    for (const qc::ArcMeter& dial : {AzimuthDial(), ElevationDial()}) {
+        const double span = dial.scaleMax - dial.scaleMin;
+        const QFontMetricsF fm(qc::FontOf(dial.text));
+        for (const qc::Tick& tick : qc::TicksOf(dial)) {
+            if (tick.label.isEmpty()) continue;
+            QRectF box = fm.tightBoundingRect(tick.label);
+            box.moveCenter(qc::LabelCentre(dial, graph, tick));
+            const QRect label = box.toAlignedRect();
+            const double away =
+                dial.scaleMin + std::fmod(tick.value - dial.scaleMin + span / 2, span);
+            const QImage pointing = Render(dial, tick.value, size).image;
+            const QImage clear = Render(dial, away, size).image;
+            int ink = 0, changed = 0;
+            for (int y = label.top(); y <= label.bottom(); ++y)
+                for (int x = label.left(); x <= label.right(); ++x) {
+                    ink += clear.pixelColor(x, y).lightness() < 100;
+                    changed += pointing.pixel(x, y) != clear.pixel(x, y);
+                }
+            EXPECT_GT(ink, 4) << "label " << tick.label.toStdString() << " is drawn there";
+            EXPECT_EQ(changed, 0) << "needle at " << tick.value << " over its label";
         }
     }
 }

@@ -90,9 +90,15 @@ class ProbeDialog : public TDialog {
     DECLARE_RESPONSE_TABLE(ProbeDialog);
 };
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(ProbeDialog, TDialog)
-EV_BN_CLICKED(130, CmStop), EV_COMMAND(131, CmLeft), EV_CBN_SELCHANGE(120, EvPick),
-    EV_LBN_SELCHANGE(111, EvList), EV_BN_CLICKED(104, EvRelative), END_RESPONSE_TABLE;
+    EV_BN_CLICKED(130, CmStop),
+    EV_COMMAND(131, CmLeft),
+    EV_CBN_SELCHANGE(120, EvPick),
+    EV_LBN_SELCHANGE(111, EvList),
+    EV_BN_CLICKED(104, EvRelative),
+END_RESPONSE_TABLE;
+// clang-format on
 
 class TDialogTest : public ::testing::Test {
   protected:

@@ -16,7 +16,6 @@
 #include "platform/classlib/dc.h"
 #include "platform/classlib/decorated_frame.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/classlib/test_support.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/gdi_objects.h"
@@ -24,6 +23,7 @@
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/resources.h"
 #include "tests/platform/winapi/test_resources.h"
+#include "tests/support/window_helpers.h"
 
 using namespace test_resources;
 
@@ -118,12 +118,22 @@ class TestApp : public TApplication {
     DECLARE_RESPONSE_TABLE(TestApp);
 };
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(TestApp, TApplication)
-EV_COMMAND(kManual, CmManual), EV_COMMAND_ENABLE(kManual, CeManual),
-    EV_COMMAND(kElevation, CmElevation), EV_COMMAND_ENABLE(kElevation, CeElevation),
-    EV_COMMAND(kNew, CmNew), EV_COMMAND(kOpen, CmOpen), EV_COMMAND(kSaveAs, CmSaveAs),
-    EV_COMMAND(kSatData, CmSatData), EV_COMMAND(kSetZero, CmSetZero), EV_COMMAND(kChoose, CmChoose),
-    EV_COMMAND(kContents, CmContents), EV_WM_INITMENU, END_RESPONSE_TABLE;
+    EV_COMMAND(kManual, CmManual),
+    EV_COMMAND_ENABLE(kManual, CeManual),
+    EV_COMMAND(kElevation, CmElevation),
+    EV_COMMAND_ENABLE(kElevation, CeElevation),
+    EV_COMMAND(kNew, CmNew),
+    EV_COMMAND(kOpen, CmOpen),
+    EV_COMMAND(kSaveAs, CmSaveAs),
+    EV_COMMAND(kSatData, CmSatData),
+    EV_COMMAND(kSetZero, CmSetZero),
+    EV_COMMAND(kChoose, CmChoose),
+    EV_COMMAND(kContents, CmContents),
+    EV_WM_INITMENU,
+END_RESPONSE_TABLE;
+// clang-format on
 
 bool AnyPopupVisible(HWND frame) {
     QWidget* bar = kulmo_test::MenuBarOf(frame);
@@ -537,6 +547,19 @@ TEST_F(FrameTest, MinimisedChildShowsItsOwnIconElseItsClassIconElseIconOne) {
     DestroyWindow(ofClass);
     UnregisterClass("IconClassWindow", nullptr);
     DeleteObject(classIcon);
+}
+
+// The colour in the middle of a window's title-bar icon.
+QColor WindowIconColour(HWND hwnd) {
+    const QImage picture = WidgetOfWindow(hwnd)->windowIcon().pixmap(32, 32).toImage();
+    return picture.isNull() ? QColor()
+                            : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+TEST_F(FrameTest, TheFrameCarriesItsIconAsItsWindowIcon) {
+    EXPECT_EQ(WindowIconColour(frame), QColor(0, 128, 128)) << "icon 1001, set before it existed";
+    app->frame->SetIcon(nullptr, 1);
+    EXPECT_EQ(WindowIconColour(frame), QColor(255, 0, 0)) << "icon 1";
 }
 
 TEST_F(FrameTest, Screenshot) {

@@ -10,7 +10,7 @@
 #include "platform/classlib/gadget_window.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/styles.h"
-#include "tests/platform/winapi/leak_check.h"
+#include "tests/support/leak_check.h"
 
 namespace {
 
@@ -129,13 +129,8 @@ TEST(WindowObject, ChildWithoutParentWindowCannotBeCreated) {
 }
 
 TEST(DrawingObjects, MeasuringAndMemoryContextsLoseNothing) {
-    if (!leak_check::Available()) GTEST_SKIP() << "needs the address sanitizer";
-    if (!leak_check::ReadyToCheck()) GTEST_SKIP() << "memory was lost before the test began";
-    struct Case {
-        const char* name;
-        void (*run)();
-    };
-    const Case cases[] = {
+    if (const char* why = leak_check::WhyNoCheck()) GTEST_SKIP() << why;
+    leak_check::ExpectEachLosesNothing({
         {"font height", [] { EXPECT_GT(TFont("Liberation Sans", -12).GetHeight(), 0); }},
         {"gadget window's average character width",
          [] {
@@ -149,12 +144,7 @@ TEST(DrawingObjects, MeasuringAndMemoryContextsLoseNothing) {
              dc.SelectObject(picture);
              dc.TextOut(0, 0, "x");
          }},
-    };
-    // A loss stays visible to the checks after it: the first failing case is the one to read.
-    for (const Case& c : cases) {
-        c.run();
-        EXPECT_TRUE(leak_check::NothingLost()) << c.name;
-    }
+    });
 }
 
 }  // namespace

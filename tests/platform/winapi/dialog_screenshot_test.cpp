@@ -21,6 +21,7 @@
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -139,15 +140,16 @@ TEST(DialogScreenshotTest, EveryDialogOfTheProgramShowsItsControlsWhole) {
             painter.end();
             QString file = QStringLiteral(KULMO_SCREENSHOT_DIR "/dialog_%1.png").arg(dialog.id);
             EXPECT_TRUE(picture.save(file));
-            if (dialog.id == 10) {
+            if (dialog.id == IDD_VISIBLE_SATELLITES) {
                 // The widest line of the visible-satellites list fits the list in its
                 // monospaced face (the degree sign is 0xB0).
                 const char* line = "AO-10        Azim.:123.5\xB0      Elev.: 12.3\xB0";
                 HWND hwnd = access.Window();
-                SendDlgItemMessage(hwnd, 101, LB_ADDSTRING, 0, LPARAM(line));
-                auto* list = dynamic_cast<QAbstractScrollArea*>(window->Control(101)->Widget());
+                SendDlgItemMessage(hwnd, IDC_VISIBLE_LIST, LB_ADDSTRING, 0, LPARAM(line));
+                auto* list =
+                    dynamic_cast<QAbstractScrollArea*>(window->Control(IDC_VISIBLE_LIST)->Widget());
                 ASSERT_NE(list, nullptr);
-                QString shown = window->Control(101)->ItemText(0);
+                QString shown = window->Control(IDC_VISIBLE_LIST)->ItemText(0);
                 EXPECT_EQ(shown.size(), 43);
                 EXPECT_TRUE(shown.endsWith(QChar(0x00B0)));
                 int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);

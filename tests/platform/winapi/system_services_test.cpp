@@ -209,6 +209,22 @@ TEST_F(FilesTest, CountOf65536BytesIsCutToSixteenBits) {
     EXPECT_EQ(fs::file_size(dir / "work" / "big.hlp"), 0u);
 }
 
+TEST_F(FilesTest, ReadGivesWhatTheFileHoldsUpToItsEnd) {
+    Write(dir / "work" / "in.hlp", "kulmo help");
+    OFSTRUCT of;
+    HFILE f = OpenFile("in.hlp", &of, OF_READ);
+    ASSERT_NE(f, HFILE_ERROR);
+    char buffer[64] = {};
+    EXPECT_EQ(_lread(f, buffer, 5), 5u);
+    EXPECT_EQ(std::string(buffer, 5), "kulmo");
+    EXPECT_EQ(_lread(f, buffer, sizeof buffer), 5u) << "the rest, short of the count";
+    EXPECT_EQ(std::string(buffer, 5), " help");
+    EXPECT_EQ(_lread(f, buffer, sizeof buffer), 0u) << "at the end";
+    EXPECT_EQ(_lread(f, nullptr, 1), UINT(HFILE_ERROR)) << "no buffer";
+    EXPECT_EQ(_lclose(f), 0);
+    EXPECT_EQ(_lread(HFILE_ERROR, buffer, 1), UINT(HFILE_ERROR));
+}
+
 TEST_F(FilesTest, CreateInAMissingFolderFails) {
     OFSTRUCT of;
     EXPECT_EQ(OpenFile("nofolder/out.hlp", &of, OF_CREATE), HFILE_ERROR);

@@ -15,7 +15,7 @@
 #include "platform/winapi/menu.h"
 #include "platform/winapi/message_loop.h"
 #include "platform/winapi/qt_bridge.h"
-#include "tests/platform/winapi/leak_check.h"
+#include "tests/support/leak_check.h"
 
 namespace {
 
@@ -310,13 +310,8 @@ TEST_F(WindowTest, DestroyingATopLevelWindowDestroysItsMenu) {
 }
 
 TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
-    if (!leak_check::Available()) GTEST_SKIP() << "needs the address sanitizer";
-    if (!leak_check::ReadyToCheck()) GTEST_SKIP() << "memory was lost before the test began";
-    struct Case {
-        const char* name;
-        void (*run)();
-    };
-    const Case cases[] = {
+    if (const char* why = leak_check::WhyNoCheck()) GTEST_SKIP() << why;
+    leak_check::ExpectEachLosesNothing({
         {"memory context with its own bitmap still selected",
          [] { DeleteDC(CreateCompatibleDC(nullptr)); }},
         {"memory context whose bitmap was put back",
@@ -336,12 +331,7 @@ TEST(Release, MemoryContextsGiveBackTheirBitmaps) {
              DeleteDC(dc);
              DeleteObject(picture);
          }},
-    };
-    // A loss stays visible to the checks after it: the first failing case is the one to read.
-    for (const Case& c : cases) {
-        c.run();
-        EXPECT_TRUE(leak_check::NothingLost()) << c.name;
-    }
+    });
 }
 
 // A window that keeps its own text, upper-cased, and answers for it itself.
@@ -391,6 +381,31 @@ TEST_F(WindowTest, WindowTextGoesThroughTheWindowProcedure) {
     EXPECT_EQ(GetWindowTextLength(own), 3);
     DestroyWindow(own);
     UnregisterClass("OwnTextWindow", nullptr);
+}
+
+// A 16 by 16 picture of one colour, to serve as an icon.
+HICON OneColourIcon(COLORREF colour) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(dc, 16, 16);
+    HGDIOBJ old = SelectObject(dc, picture);
+    HBRUSH brush = CreateSolidBrush(colour);
+    const RECT all{0, 0, 16, 16};
+    FillRect(dc, &all, brush);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+    DeleteDC(dc);
+    return picture;
+}
+
+TEST_F(WindowTest, SetIconGivesATopLevelWindowItsWindowIcon) {
+    HICON icon = OneColourIcon(RGB(0, 0, 255));
+    SendMessage(top, WM_SETICON, 0, reinterpret_cast<LPARAM>(icon));
+    DeleteObject(icon);  // the window keeps the picture, not the object
+    const QIcon shown = WidgetOfWindow(top)->windowIcon();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 0, 255));
+    SendMessage(top, WM_SETICON, 0, 0);
+    EXPECT_TRUE(WidgetOfWindow(top)->windowIcon().isNull()) << "a null icon takes it away";
 }
 
 TEST_F(WindowTest, EraseWithClassBrushFillsTheBackground) {

@@ -1,0 +1,35 @@
+#include "app/dialogs/choose_satellite_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/data/program_state.h"
+#include "resources/resource_ids.h"
+
+void SetCurrentSatelliteName(const std::string& name) {
+    const std::size_t length = std::min(name.size(), CurrentSatelliteNameSize - 1);
+    std::memcpy(CurrentSatelliteName, name.data(), length);
+    CurrentSatelliteName[length] = '\0';
+}
+
+ChoosSatellitDialog::ChoosSatellitDialog(TWindow* parent, TResId resId, TModule* module)
+    : TDialog(parent, resId, module) {}
+
+ChoosSatellitDialog::~ChoosSatellitDialog() = default;
+
+void ChoosSatellitDialog::SetupWindow() {
+    TDialog::SetupWindow();
+    TComboBox box(this, IDC_CHOOSE_LIST);
+    for (const SatelliteRecord* s = SatelliteDatabase->Satellites; s != nullptr; s = s->Next) {
+        box.AddString(s->Name);
+        if (s == SatelliteDatabase->Satellites || std::strcmp(s->Name, CurrentSatelliteName) == 0)
+            box.SetSelString(s->Name);
+    }
+}
+
+void ChoosSatellitDialog::CloseWindow(int retVal) {
+    TDialog::CloseWindow(retVal);
+    char name[CurrentSatelliteNameSize] = {};
+    TComboBox(this, IDC_CHOOSE_LIST).GetText(name, sizeof name);
+    SetCurrentSatelliteName(name);
+}

@@ -1,0 +1,72 @@
+#include "app/dialogs/kepler_dialog.h"
+
+#include "app/data/number_text.h"
+#include "app/data/program_state.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr int kFieldTextLength = 24;  // read back with at most this many characters
+constexpr int kFirstField = IDC_KEPLER_MEAN_ANOMALY;
+constexpr int kLastField = IDC_KEPLER_EPOCH_DAY;
+
+// The real value a field shows; null for the epoch year.
+// clang-format off
+double KeplerElements::*RealOf(int id) {
+    switch (id) {
+        case IDC_KEPLER_MEAN_ANOMALY: return &KeplerElements::MeanAnomaly;
+        case IDC_KEPLER_RAAN:         return &KeplerElements::RightAscension;
+        case IDC_KEPLER_INCLINATION:  return &KeplerElements::Inclination;
+        case IDC_KEPLER_ARG_PERIGEE:  return &KeplerElements::ArgumentOfPerigee;
+        case IDC_KEPLER_ECCENTRICITY: return &KeplerElements::Eccentricity;
+        case IDC_KEPLER_MEAN_MOTION:  return &KeplerElements::MeanMotion;
+        case IDC_KEPLER_DECAY:        return &KeplerElements::Decay;
+        case IDC_KEPLER_BALLISTIC:    return &KeplerElements::BallisticCoefficient;
+        case IDC_KEPLER_BSTAR:        return &KeplerElements::Bstar;
+        case IDC_KEPLER_EPOCH_DAY:    return &KeplerElements::EpochDay;
+        default:                      return nullptr;
+    }
+}
+// clang-format on
+
+}  // namespace
+
+std::string KeplerFieldText(const KeplerElements& elements, int id) {
+    std::string text;
+    if (id == IDC_KEPLER_EPOCH_YEAR) {
+        AppendInteger(text, elements.EpochYear);
+    } else if (double KeplerElements::*value = RealOf(id)) {
+        AppendGeneral(text, elements.*value, 10);
+    }
+    return text;
+}
+
+void ScanKeplerField(KeplerElements& elements, int id, const char* text) {
+    if (text == nullptr) return;
+    if (id == IDC_KEPLER_EPOCH_YEAR) {
+        ScanInteger(text, elements.EpochYear);
+    } else if (double KeplerElements::*value = RealOf(id)) {
+        ScanReal(text, elements.*value);
+    }
+}
+
+Keplerdlg::Keplerdlg(TWindow* parent, TResId resId, TModule* module)
+    : TDialog(parent, resId, module) {}
+
+Keplerdlg::~Keplerdlg() = default;
+
+void Keplerdlg::SetupWindow() {
+    TDialog::SetupWindow();
+    SetDlgItemText(IDC_KEPLER_NAME, KeplerEditName);
+    for (int id = kFirstField; id <= kLastField; ++id)
+        SetDlgItemText(id, KeplerFieldText(KeplerEdit, id).c_str());
+}
+
+void Keplerdlg::CloseWindow(int retVal) {
+    TDialog::CloseWindow(retVal);
+    for (int id = kFirstField; id <= kLastField; ++id) {
+        char text[kFieldTextLength + 1] = {};
+        GetDlgItemText(id, text, sizeof text);
+        ScanKeplerField(KeplerEdit, id, text);
+    }
+}

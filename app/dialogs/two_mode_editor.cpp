@@ -1,0 +1,96 @@
+#include "app/dialogs/two_mode_editor.h"
+
+#include "app/data/number_text.h"
+#include "app/data/satellite_database.h"
+#include "platform/winapi/message_box.h"
+#include "platform/winapi/window.h"
+
+namespace {
+
+constexpr int kNumberFieldLength = 19;
+
+}  // namespace
+
+std::string CutRecordName(const std::string& text) { return text.substr(0, MaxRecordNameLength); }
+
+double FieldNumber(const char* text) {
+    double value = 0.0;
+    if (text == nullptr || !ScanReal(text, value)) return 0.0;
+    return value;
+}
+
+std::string QuestionWithName(const char* format, const std::string& name) {
+    std::string text = format;
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+void ShowControls(TDialog& dialog, const std::vector<int>& ids, bool show) {
+    for (int id : ids) dialog.ShowDlgItem(id, show);
+}
+
+void ShowEditMode(TDialog& dialog, const TwoModeControls& controls) {
+    ShowControls(dialog, controls.editGroup, true);
+    ShowControls(dialog, controls.browseSet, false);
+}
+
+void FocusNameField(TDialog& dialog, const TwoModeControls& controls) {
+    HWND name = dialog.GetDlgItem(controls.nameField);
+    if (name == nullptr) return;
+    SetFocus(name);
+    dialog.SendDlgItemMessage(controls.nameField, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+}
+
+void ShowBrowseMode(TDialog& dialog, const TwoModeControls& controls) {
+    ShowControls(dialog, controls.editGroup, false);
+    ShowControls(dialog, controls.alternatives, false);
+    ShowControls(dialog, controls.browseSet, true);
+    if (HWND list = dialog.GetDlgItem(controls.list)) SetFocus(list);
+}
+
+void SelectFirstEntry(TDialog& dialog, const TwoModeControls& controls) {
+    TListBox(&dialog, controls.list).SetSelIndex(0);
+}
+
+void AddListEntry(TDialog& dialog, const TwoModeControls& controls, const std::string& name) {
+    TListBox(&dialog, controls.list).AddString(name.c_str());
+}
+
+ListEntry SelectedEntry(TDialog& dialog, const TwoModeControls& controls) {
+    TListBox list(&dialog, controls.list);
+    int index = list.GetSelIndex();
+    if (index < 0) index = 0;
+    return {index, list.GetString(index)};
+}
+
+std::string ReadRecordName(TDialog& dialog, const TwoModeControls& controls) {
+    char name[MaxRecordNameLength + 1] = {};
+    dialog.GetDlgItemText(controls.nameField, name, sizeof name);
+    return CutRecordName(name);
+}
+
+double ReadNumberField(TDialog& dialog, int id) {
+    char text[kNumberFieldLength + 1] = {};
+    dialog.GetDlgItemText(id, text, sizeof text);
+    return FieldNumber(text);
+}
+
+bool AcceptStoredName(TDialog& dialog, const std::string& name) {
+    if (NameFitsDatabaseFile(name.c_str())) return true;
+    MessageBox(dialog.GetHandle(), kNameRefusedText, "Error", MB_OK);
+    return false;
+}
+
+bool Confirm(TDialog& dialog, const std::string& question) {
+    return MessageBox(dialog.GetHandle(), question.c_str(), "Confirmation", MB_OKCANCEL) == IDOK;
+}
+
+bool ConfirmDelete(TDialog& dialog, const TwoModeControls& controls, const char* questionFormat,
+                   std::string& name) {
+    const ListEntry entry = SelectedEntry(dialog, controls);
+    if (!Confirm(dialog, QuestionWithName(questionFormat, entry.text))) return false;
+    TListBox(&dialog, controls.list).DeleteString(entry.index);
+    name = entry.text;
+    return true;
+}

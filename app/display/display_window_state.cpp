@@ -1,0 +1,3 @@
+#include "app/display/display_window_state.h"
+
+DisplayWindowStates DisplayWindowState;

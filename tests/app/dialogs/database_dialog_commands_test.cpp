@@ -1,0 +1,165 @@
+// The commands 106, 110, 24324 and 24329 in the program's command table: their enablers, and
+// the menu items, accelerators and tool-bar buttons that open their dialogs.
+#include "app/dialogs/database_dialog_commands.h"
+
+#include <QMenu>
+
+#include "app/shell/kulmo_app.h"
+#include "platform/classlib/button_gadget.h"
+#include "platform/classlib/control_bar.h"
+#include "tests/support/window_helpers.h"
+#include "platform/winapi/timer.h"
+#include "resources/resource_ids.h"
+#include "tests/app/dialogs/dialog_fixture.h"
+
+namespace {
+
+class DatabaseDialogCommandsTest : public DialogTest {
+  protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        app = std::make_unique<kulmoApp>();
+        app->InitInstance();
+        RotatorPort = 5;
+        SatelliteDatabase->Open = 1;
+        SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+    }
+    void TearDown() override {
+        app.reset();
+        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+        ProgramTimerId = 0;
+        TrackSchedule.Clear();
+        DialogTest::TearDown();
+    }
+    TFrameWindow* Frame() const { return app->GetMainWindow(); }
+    bool Enabled(UINT command) const {
+        TCommandEnabler ce(command);
+        Frame()->RouteCommandEnable(ce);
+        return ce.GetEnabled();
+    }
+    TControlBar* ToolBar() const {
+        for (TWindow* child : Frame()->Children())
+            if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
+        return nullptr;
+    }
+    // Queues a handler that notes the caption of the dialog and closes it.
+    void ExpectDialog(std::vector<std::string>& captions) {
+        ExpectModal([&captions](ModalAccess& d) {
+            captions.push_back(d.Caption());
+            d.PressEscape();
+        });
+    }
+
+    TempWorkingFolder folder;
+    std::unique_ptr<kulmoApp> app;
+};
+
+TEST_F(DatabaseDialogCommandsTest, EnablersFollowTheirConditions) {
+    struct Case {
+        const char* what;
+        bool rotator, tracking, open, satellites;
+        bool visible, choose, editors;
+    };
+    const Case cases[] = {
+        {"everything, not tracking", true, false, true, true, true, true, true},
+        {"tracking", true, true, true, true, false, false, false},
+        {"no rotator", false, false, true, true, false, true, true},
+        {"open without satellites", true, false, true, false, false, false, true},
+        {"satellites, never opened", true, false, false, true, true, true, false},
+        {"nothing", false, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RotatorPort = c.rotator ? 5 : 0;
+        TrackSchedule.Clear();
+        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        SatelliteDatabase->Clear();
+        SatelliteDatabase->Open = c.open ? 1 : 0;
+        if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+        EXPECT_EQ(Enabled(CM_VISIBLE_SATELLITES), c.visible);
+        EXPECT_EQ(Enabled(CM_CHOOSE_SATELLITE), c.choose);
+        EXPECT_EQ(Enabled(CM_SATELLITE_DATA), c.editors);
+        EXPECT_EQ(Enabled(CM_GEOGRAPHICAL_DATA), c.editors);
+    }
+}
+
+TEST_F(DatabaseDialogCommandsTest, AcceleratorsOpenTheDialogs) {
+    HWND frame = Frame()->GetHandle();
+    std::vector<std::string> captions;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_F9, Qt::AltModifier},
+        {Qt::Key_F9, Qt::ControlModifier},
+        {Qt::Key_S, Qt::ControlModifier},
+        {Qt::Key_G, Qt::ControlModifier},
+    };
+    for (auto [key, modifiers] : keys) {
+        ExpectDialog(captions);
+        kulmo_test::PressKey(frame, key, modifiers);
+        kulmo_test::RunLoopFor(20);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Vissible Satellites", "Choose Satellite",
+                                                  "Satellite-Database", "Location-Database"}));
+
+    // Disabled, the keys open nothing.
+    EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+    const int runs = ModalRunCount();
+    for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);
+    kulmo_test::RunLoopFor(20);
+    EXPECT_EQ(ModalRunCount(), runs);
+}
+
+TEST_F(DatabaseDialogCommandsTest, MenuItemsOpenTheDialogs) {
+    HWND frame = Frame()->GetHandle();
+    std::vector<std::string> captions;
+    struct Item {
+        int popup;
+        const char* text;
+    };
+    const Item items[] = {{1, "&Satellite-Data\tCtrl+S"},
+                          {1, "&Geographical Data\tCtrl+G"},
+                          {2, "Vissible Satellites\tAlt+F9"},
+                          {2, "&Choose Satellite\tCtrl+F9"}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.text);
+        QMenu* popup = kulmo_test::OpenMenuPopup(frame, item.popup);
+        ASSERT_NE(popup, nullptr);
+        QAction* action = nullptr;
+        for (QAction* a : popup->actions())
+            if (a->text().toStdString() == item.text) action = a;
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled());
+        ExpectDialog(captions);
+        action->trigger();
+        kulmo_test::CloseMenus(frame);
+        kulmo_test::RunLoopFor(20);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Satellite-Database", "Location-Database",
+                                                  "Vissible Satellites", "Choose Satellite"}));
+}
+
+TEST_F(DatabaseDialogCommandsTest, ToolBarButtonsOpenTheDialogsWhenEnabled) {
+    kulmo_test::RunLoopFor(50);  // the buttons follow their enablers at idle time
+    TControlBar* bar = ToolBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> captions;
+    for (UINT id : {CM_SATELLITE_DATA, CM_GEOGRAPHICAL_DATA, CM_CHOOSE_SATELLITE}) {
+        SCOPED_TRACE(id);
+        TGadget* button = bar->GadgetWithId(id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->GetEnabled());
+        const TRect b = button->GetBounds();
+        ExpectDialog(captions);
+        kulmo_test::Click(bar->GetHandle(), b.left + b.Width() / 2, b.top + b.Height() / 2);
+        kulmo_test::RunLoopFor(20);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Satellite-Database", "Location-Database",
+                                                  "Choose Satellite"}));
+    EXPECT_EQ(bar->GadgetWithId(CM_VISIBLE_SATELLITES), nullptr);  // no button of its own
+
+    EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+    kulmo_test::RunLoopFor(50);
+    for (UINT id : {CM_SATELLITE_DATA, CM_GEOGRAPHICAL_DATA, CM_CHOOSE_SATELLITE})
+        EXPECT_FALSE(bar->GadgetWithId(id)->GetEnabled()) << id;
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The rules of the satellite-choice dialogs and the editors, without windows.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/dialogs/kepler_dialog.h"
+#include "app/dialogs/location_editor_dialog.h"
+#include "app/dialogs/satellite_editor_dialog.h"
+#include "app/dialogs/two_mode_editor.h"
+#include "app/dialogs/visible_satellites_dialog.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(VisibleSatelliteLineTest, NameColumnsThenAzimuthAndElevation) {
+    struct Case {
+        std::string name;
+        double azimuth, elevation;
+        std::string line;
+    };
+    const std::string rest = "Azim.:123.5\xB0" + Blanks(6) + "Elev.: 12.3\xB0";
+    const Case cases[] = {
+        {"AO-10", 123.46, 12.3, "AO-10" + Blanks(8) + rest},
+        {"ASTRA 1C", 123.46, 12.3, "ASTRA" + Blanks(8) + rest},  // the part before the blank
+        {"", 123.46, 12.3, Blanks(13) + rest},
+        {"TWELVE-CHARS", 123.46, 12.3, "TWELVE-CHARS " + rest},
+        // 13 and 14 characters: the whole name, then one blank.
+        {"THIRTEEN-CHAR", 123.46, 12.3, "THIRTEEN-CHAR " + rest},
+        {"FOURTEEN-CHARS", 123.46, 12.3, "FOURTEEN-CHARS " + rest},
+        // Codes outside 33..127 end the name; 127 does not.
+        {"SAT\xE9LLITE", 123.46, 12.3, "SAT" + Blanks(10) + rest},
+        {"A\x7F"
+         "B\tC",
+         123.46, 12.3,
+         "A\x7F"
+         "B" +
+             Blanks(10) + rest},
+        {"LOW", 0.0, -5.04, "LOW" + Blanks(10) + "Azim.:  0.0\xB0" + Blanks(6) + "Elev.: -5.0\xB0"},
+        {"HIGH", 360.0, 90.0,
+         "HIGH" + Blanks(9) + "Azim.:360.0\xB0" + Blanks(6) + "Elev.: 90.0\xB0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VisibleSatelliteLine(c.name.c_str(), c.azimuth, c.elevation), c.line);
+    }
+    EXPECT_EQ(VisibleSatelliteLine("AO-10", 123.46, 12.3).size(), 43u);
+}
+
+TEST(VisibleSatelliteLineTest, ChooseTakesTheNameOfTheLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"AO-10", "AO-10"},
+        {"ASTRA 1C", "ASTRA"},
+        {"THIRTEEN-CHAR", "THIRTEEN-CHAR"},
+        {"FOURTEEN-CHARS", "FOURTEEN-CHARS"},
+        {"SAT\xE9LLITE", "SAT"},
+        {"", ""},
+    };
+    for (const auto& [name, chosen] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(NameOfVisibleLine(VisibleSatelliteLine(name.c_str(), 1.0, 2.0)), chosen);
+    }
+}
+
+TEST(VisibleSatelliteLineTest, LinesInDatabaseOrderAtOrAboveTheMinimum) {
+    Satellitendatenbank database;
+    database.AddGeoSatellite("C-AT", 1.0);
+    database.AddGeoSatellite("A-BELOW", 2.0);
+    database.AddGeoSatellite("B-NONE", 3.0);
+    database.AddGeoSatellite("D-HIGH", 4.0);
+    const std::map<double, std::optional<OrbitFix>> fixes = {
+        {1.0, OrbitFix{10.0, 3.0}},
+        {2.0, OrbitFix{20.0, 2.9999}},
+        {3.0, std::nullopt},
+        {4.0, OrbitFix{30.0, 45.0}},
+    };
+    const auto lines = VisibleSatelliteLines(
+        database, 3.0, [&](const SatelliteRecord& s) { return fixes.at(*s.Longitude); });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], VisibleSatelliteLine("C-AT", 10.0, 3.0));
+    EXPECT_EQ(lines[1], VisibleSatelliteLine("D-HIGH", 30.0, 45.0));
+}
+
+TEST(TwoModeEditorRulesTest, NamesAreCutToFourteenCharacters) {
+    EXPECT_EQ(CutRecordName("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKLMN");
+    EXPECT_EQ(CutRecordName("FOURTEEN-CHARS"), "FOURTEEN-CHARS");
+    EXPECT_EQ(CutRecordName(""), "");
+}
+
+TEST(TwoModeEditorRulesTest, NumberFieldsReadTheLeadingNumberOrZero) {
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5},  {"12.5xyz", 12.5}, {"  -7", -7.0}, {"1,5", 1.0}, {".5", 0.5},
+        {"1e3", 1000.0}, {"", 0.0},         {"abc", 0.0},   {"-", 0.0},   {"500", 500.0},
+    };
+    for (auto [text, value] : cases) EXPECT_DOUBLE_EQ(FieldNumber(text), value) << text;
+}
+
+TEST(TwoModeEditorRulesTest, QuestionsCarryTheNameAsItIs) {
+    EXPECT_EQ(QuestionWithName(kSatelliteReplaceQuestion, "AO-10"),
+              "Satellite-Data of 'AO-10' already exist.\r\n           Change them ?");
+    EXPECT_EQ(QuestionWithName(kSatelliteDeleteQuestion, "50%s %d"),
+              "Do You really want delete Satellite-Data of '50%s %d'?");
+    EXPECT_EQ(QuestionWithName(kLocationReplaceQuestion, "HOME"),
+              "Geographical Data of 'HOME' already exists.\r\n           Change them ?");
+    EXPECT_EQ(QuestionWithName(kLocationDeleteQuestion, ""),
+              "Do You really Want to Delete the geographical Data of '' ?");
+}
+
+TEST(KeplerFieldsTest, FieldsShowTheValuesInTheirPlaces) {
+    const std::pair<int, const char*> shown[] = {
+        {IDC_KEPLER_MEAN_ANOMALY, "2.95"},
+        {IDC_KEPLER_RAAN, "227.15"},
+        {IDC_KEPLER_INCLINATION, "26.4"},
+        {IDC_KEPLER_ARG_PERIGEE, "345.59"},
+        {IDC_KEPLER_ECCENTRICITY, "0.59823"},
+        {IDC_KEPLER_MEAN_MOTION, "2.058825"},
+        {IDC_KEPLER_DECAY, "-2.3e-06"},
+        {IDC_KEPLER_BALLISTIC, "0"},
+        {IDC_KEPLER_BSTAR, "0"},
+        {IDC_KEPLER_EPOCH_YEAR, "96"},
+        {IDC_KEPLER_EPOCH_DAY, "25.6777196"},
+    };
+    for (auto [id, text] : shown) EXPECT_EQ(KeplerFieldText(kNewSatelliteElements, id), text) << id;
+
+    KeplerElements e = kNewSatelliteElements;
+    e.MeanMotion = 2.05882512345678;
+    e.EpochYear = -1;
+    EXPECT_EQ(KeplerFieldText(e, IDC_KEPLER_MEAN_MOTION), "2.058825123");
+    EXPECT_EQ(KeplerFieldText(e, IDC_KEPLER_EPOCH_YEAR), "-1");
+}
+
+TEST(KeplerFieldsTest, ScanningStoresOnlyANumber) {
+    struct Case {
+        int id;
+        const char* text;
+        double real;        // expected value of the real field (id != year)
+        std::int16_t year;  // expected epoch year
+    };
+    const KeplerElements start = kNewSatelliteElements;
+    const Case cases[] = {
+        {IDC_KEPLER_EPOCH_YEAR, "96", 0, 96},          {IDC_KEPLER_EPOCH_YEAR, "010", 0, 8},
+        {IDC_KEPLER_EPOCH_YEAR, "08", 0, 0},           {IDC_KEPLER_EPOCH_YEAR, "0x60", 0, 96},
+        {IDC_KEPLER_EPOCH_YEAR, " 42abc", 0, 42},      {IDC_KEPLER_EPOCH_YEAR, "", 0, 96},
+        {IDC_KEPLER_EPOCH_YEAR, "year", 0, 96},        {IDC_KEPLER_DECAY, "-2.3e-06", -2.3e-06, 96},
+        {IDC_KEPLER_INCLINATION, "12.5deg", 12.5, 96}, {IDC_KEPLER_INCLINATION, "", 26.4, 96},
+        {IDC_KEPLER_INCLINATION, "x1", 26.4, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        KeplerElements e = start;
+        ScanKeplerField(e, c.id, c.text);
+        EXPECT_EQ(e.EpochYear, c.year);
+        if (c.id == IDC_KEPLER_DECAY) {
+            EXPECT_DOUBLE_EQ(e.Decay, c.real);
+        }
+        if (c.id == IDC_KEPLER_INCLINATION) {
+            EXPECT_DOUBLE_EQ(e.Inclination, c.real);
+        }
+        EXPECT_DOUBLE_EQ(e.ArgumentOfPerigee, start.ArgumentOfPerigee);  // its neighbour stays
+    }
+}
+
+}  // namespace

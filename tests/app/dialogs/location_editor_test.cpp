@@ -1,0 +1,320 @@
+#include <cstring>
+
+#include "app/dialogs/location_editor_dialog.h"
+#include "resources/resource_ids.h"
+#include "tests/app/dialogs/dialog_fixture.h"
+
+namespace {
+
+std::string Place(const char* name, double longitude, double latitude, double altitude) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%s %.17g %.17g %.17g", name, longitude, latitude, altitude);
+    return line;
+}
+
+std::string ReplaceText(const char* name) {
+    return std::string("Geographical Data of '") + name +
+           "' already exists.\n           Change them ?";
+}
+std::string DeleteText(const char* name) {
+    return std::string("Do You really Want to Delete the geographical Data of '") + name + "' ?";
+}
+
+const int kBrowseSet[] = {IDC_LOCEDIT_CLOSE, IDC_LOCEDIT_NEW, IDC_LOCEDIT_EDIT, IDC_LOCEDIT_DELETE};
+const int kEditGroup[] = {38001,
+                          38002,
+                          38003,
+                          38004,
+                          38005,
+                          38006,
+                          38007,
+                          38008,
+                          IDC_LOCEDIT_LONGITUDE,
+                          IDC_LOCEDIT_LATITUDE,
+                          IDC_LOCEDIT_ALTITUDE,
+                          IDC_LOCEDIT_NAME,
+                          IDC_LOCEDIT_OK,
+                          IDC_LOCEDIT_CANCEL};
+
+std::string Mode(const ModalAccess& d) {
+    auto all = [&](const auto& ids, bool visible) {
+        for (int id : ids)
+            if (d.IsVisible(id) != visible) return false;
+        return true;
+    };
+    if (!d.IsVisible(IDC_LOCEDIT_LIST)) return "mixed";
+    if (all(kBrowseSet, true) && all(kEditGroup, false)) return "browse";
+    if (all(kBrowseSet, false) && all(kEditGroup, true)) return "edit";
+    return "mixed";
+}
+
+class LocationEditorTest : public DialogTest {
+  protected:
+    int Run(const std::function<void(ModalAccess&)>& work, const std::vector<int>& answers = {}) {
+        ExpectModal([&](ModalAccess& d) {
+            work(d);
+            mode = Mode(d);
+            list = Items(d, IDC_LOCEDIT_LIST);
+            if (d.IsOpen()) d.Click(IDC_LOCEDIT_CLOSE);
+        });
+        for (int answer : answers) AnswerBox(boxes, answer);
+        LocationEditDlg editor(nullptr, IDD_LOCATION_EDIT);
+        return editor.Execute();
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const Box& b : boxes) texts.push_back(b.text);
+        return texts;
+    }
+    void Home() { SatelliteDatabase->AddLocation("HOME", 12.34567, 51.2, 100.0); }
+
+    std::vector<Box> boxes;
+    std::string mode;
+    std::vector<std::string> list;
+};
+
+void Edit(ModalAccess& d, int entry) {
+    d.Select(IDC_LOCEDIT_LIST, entry);
+    d.Click(IDC_LOCEDIT_EDIT);
+}
+
+TEST_F(LocationEditorTest, NewAndEditFillTheFields) {
+    Home();
+    SatelliteDatabase->AddLocation("BERLIN", 13.4, 52.52, 34.0);
+    struct Seen {
+        std::string mode, name, longitude, latitude, altitude;
+        int focus;
+    };
+    std::vector<Seen> seen;
+    std::string caption;
+    auto look = [&](ModalAccess& d) {
+        seen.push_back({Mode(d), d.ItemText(IDC_LOCEDIT_NAME), d.ItemText(IDC_LOCEDIT_LONGITUDE),
+                        d.ItemText(IDC_LOCEDIT_LATITUDE), d.ItemText(IDC_LOCEDIT_ALTITUDE),
+                        d.FocusedId()});
+    };
+    Run([&](ModalAccess& d) {
+        caption = d.Caption();
+        look(d);
+        SaveDialogPicture(d, "location_editor_browse");
+        d.Click(IDC_LOCEDIT_NEW);
+        look(d);
+        d.Click(IDC_LOCEDIT_CANCEL);
+        Edit(d, 1);
+        look(d);
+        SaveDialogPicture(d, "location_editor_edit");
+        d.Click(IDC_LOCEDIT_CANCEL);
+    });
+    EXPECT_EQ(caption, "Location-Database");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].mode, "browse");
+    EXPECT_EQ(seen[0].focus, IDC_LOCEDIT_CLOSE);
+    EXPECT_EQ(seen[1].mode, "edit");
+    EXPECT_EQ(seen[1].name, "New");
+    EXPECT_EQ(seen[1].longitude, "10");
+    EXPECT_EQ(seen[1].latitude, "20");
+    EXPECT_EQ(seen[1].altitude, "100");
+    EXPECT_EQ(seen[1].focus, IDC_LOCEDIT_NAME);
+    EXPECT_EQ(seen[2].mode, "edit");
+    EXPECT_EQ(seen[2].name, "HOME");
+    EXPECT_EQ(seen[2].longitude, "12.346");
+    EXPECT_EQ(seen[2].latitude, "51.200");
+    EXPECT_EQ(seen[2].altitude, "100.000");
+    EXPECT_EQ(mode, "browse");
+    EXPECT_EQ(list, (std::vector<std::string>{"BERLIN", "HOME"}));
+}
+
+struct StoreCase {
+    const char* what;
+    bool home;
+    std::function<void(ModalAccess&)> work;
+    std::vector<int> answers;
+    std::vector<std::string> questions;
+    std::vector<std::string> stored;
+};
+
+TEST_F(LocationEditorTest, OkStoresAddsOrReplacesAfterTheQuestion) {
+    auto ok = [](ModalAccess& d) { d.Click(IDC_LOCEDIT_OK); };
+    const StoreCase cases[] = {
+        {"New and OK on an empty list",
+         false,
+         [&](ModalAccess& d) {
+             d.Click(IDC_LOCEDIT_NEW);
+             ok(d);
+         },
+         {},
+         {},
+         {Place("New", 10, 20, 100)}},
+        {"Edit without a change: the values as shown",
+         true,
+         [&](ModalAccess& d) {
+             Edit(d, 0);
+             ok(d);
+         },
+         {IDOK},
+         {ReplaceText("HOME")},
+         {Place("HOME", 12.346, 51.2, 100)}},
+        {"Edit, refused",
+         true,
+         [&](ModalAccess& d) {
+             Edit(d, 0);
+             d.SetItemText(IDC_LOCEDIT_LATITUDE, "1");
+             ok(d);
+         },
+         {IDCANCEL},
+         {ReplaceText("HOME")},
+         {Place("HOME", 12.34567, 51.2, 100)}},
+        {"Edit, renamed: added, the old one stays",
+         true,
+         [&](ModalAccess& d) {
+             Edit(d, 0);
+             d.SetItemText(IDC_LOCEDIT_NAME, "CABIN");
+             ok(d);
+         },
+         {},
+         {},
+         {Place("CABIN", 12.346, 51.2, 100), Place("HOME", 12.34567, 51.2, 100)}},
+        {"no range test; numbers followed by text; fields without a number give 0",
+         false,
+         [&](ModalAccess& d) {
+             d.Click(IDC_LOCEDIT_NEW);
+             d.SetItemText(IDC_LOCEDIT_NAME, "FAR");
+             d.SetItemText(IDC_LOCEDIT_LONGITUDE, "500");
+             d.SetItemText(IDC_LOCEDIT_LATITUDE, "95N");
+             d.SetItemText(IDC_LOCEDIT_ALTITUDE, "high");
+             ok(d);
+         },
+         {},
+         {},
+         {Place("FAR", 500, 95, 0)}},
+        {"emptied fields give 0",
+         false,
+         [&](ModalAccess& d) {
+             d.Click(IDC_LOCEDIT_NEW);
+             d.SetItemText(IDC_LOCEDIT_LONGITUDE, "");
+             d.SetItemText(IDC_LOCEDIT_LATITUDE, "");
+             d.SetItemText(IDC_LOCEDIT_ALTITUDE, "-3.5");
+             ok(d);
+         },
+         {},
+         {},
+         {Place("New", 0, 0, -3.5)}},
+        {"a long name cut to 14 characters",
+         false,
+         [&](ModalAccess& d) {
+             d.Click(IDC_LOCEDIT_NEW);
+             d.SetItemText(IDC_LOCEDIT_NAME, "little-hill-inn-1");
+             EXPECT_EQ(d.ItemText(IDC_LOCEDIT_NAME), "little-hill-inn-1");  // it fits
+             ok(d);
+         },
+         {},
+         {},
+         {Place("little-hill-in", 10, 20, 100)}},
+        {"Cancel of the edit group stores nothing",
+         true,
+         [&](ModalAccess& d) {
+             d.Click(IDC_LOCEDIT_NEW);
+             d.Click(IDC_LOCEDIT_CANCEL);
+         },
+         {},
+         {},
+         {Place("HOME", 12.34567, 51.2, 100)}},
+    };
+    for (const StoreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SatelliteDatabase->Clear();
+        boxes.clear();
+        if (c.home) Home();
+        Run(c.work, c.answers);
+        EXPECT_EQ(BoxTexts(), c.questions);
+        for (const Box& b : boxes) {
+            EXPECT_EQ(b.caption, "Confirmation");
+            EXPECT_EQ(b.flags, MB_OKCANCEL);
+        }
+        EXPECT_EQ(mode, "browse");
+        EXPECT_EQ(LocationDump(), c.stored);
+        std::vector<std::string> names;
+        for (const LocationRecord* l = SatelliteDatabase->Locations; l; l = l->Next)
+            names.push_back(l->Name);
+        EXPECT_EQ(list, names);
+    }
+}
+
+TEST_F(LocationEditorTest, ANameTheFileCannotCarryIsRefused) {
+    Home();
+    Run(
+        [](ModalAccess& d) {
+            d.Click(IDC_LOCEDIT_NEW);
+            d.SetItemText(IDC_LOCEDIT_NAME, "");
+            d.Click(IDC_LOCEDIT_OK);
+        },
+        {IDOK});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The name can not be stored in the database");
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(mode, "browse");
+    EXPECT_EQ(list, std::vector<std::string>{"HOME"});
+    EXPECT_EQ(LocationDump(), std::vector<std::string>{Place("HOME", 12.34567, 51.2, 100)});
+}
+
+TEST_F(LocationEditorTest, DeleteAsksAboutTheSelectedEntryAndLeavesTheSiteSettings) {
+    Home();
+    SatelliteDatabase->AddLocation("BERLIN", 13.4, 52.52, 34.0);
+    SiteSettings.Longitude = 12.34567;
+    Run(
+        [](ModalAccess& d) {
+            d.Select(IDC_LOCEDIT_LIST, 1);
+            d.Click(IDC_LOCEDIT_DELETE);
+            d.Click(IDC_LOCEDIT_DELETE);  // refused
+        },
+        {IDOK, IDCANCEL});
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{DeleteText("HOME"), DeleteText("BERLIN")}));
+    EXPECT_EQ(list, std::vector<std::string>{"BERLIN"});
+    EXPECT_EQ(LocationDump(), std::vector<std::string>{Place("BERLIN", 13.4, 52.52, 34)});
+    EXPECT_DOUBLE_EQ(SiteSettings.Longitude, 12.34567);
+}
+
+TEST_F(LocationEditorTest, WithoutLocationsEditAndDeleteDoNothing) {
+    SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);  // satellites do not count
+    Run([](ModalAccess& d) {
+        d.Click(IDC_LOCEDIT_EDIT);
+        EXPECT_EQ(Mode(d), "browse");
+        d.Click(IDC_LOCEDIT_DELETE);
+    });
+    EXPECT_EQ(mode, "browse");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(LocationEditorTest, WorksByKeysAndHiddenControlsTakeNoFocus) {
+    std::vector<int> browseTabs, editTabs;
+    auto cycle = [](ModalAccess& d, int steps) {
+        std::vector<int> ids;
+        for (int i = 0; i < steps; ++i) {
+            d.PressTab();
+            ids.push_back(d.FocusedId());
+            EXPECT_TRUE(d.IsVisible(d.FocusedId())) << d.FocusedId();
+        }
+        return ids;
+    };
+    Run([&](ModalAccess& d) {
+        browseTabs = cycle(d, 5);
+        d.PressTab();
+        d.PressTab();
+        ASSERT_EQ(d.FocusedId(), IDC_LOCEDIT_NEW);
+        d.PressEnter();  // the focused New
+        EXPECT_EQ(d.FocusedId(), IDC_LOCEDIT_NAME);
+        editTabs = cycle(d, 7);
+        d.SetItemText(IDC_LOCEDIT_NAME, "KEYS");
+        d.PressTab();  // OK
+        ASSERT_EQ(d.FocusedId(), IDC_LOCEDIT_OK);
+        d.PressEnter();
+        EXPECT_EQ(Mode(d), "browse");
+    });
+    EXPECT_EQ(browseTabs, (std::vector<int>{IDC_LOCEDIT_LIST, IDC_LOCEDIT_NEW, IDC_LOCEDIT_EDIT,
+                                            IDC_LOCEDIT_DELETE, IDC_LOCEDIT_CLOSE}));
+    EXPECT_EQ(editTabs, (std::vector<int>{IDC_LOCEDIT_OK, IDC_LOCEDIT_CANCEL, IDC_LOCEDIT_LIST,
+                                          IDC_LOCEDIT_LONGITUDE, IDC_LOCEDIT_LATITUDE,
+                                          IDC_LOCEDIT_ALTITUDE, IDC_LOCEDIT_NAME}));
+    EXPECT_EQ(LocationDump(), std::vector<std::string>{Place("KEYS", 10, 20, 100)});
+}
+
+}  // namespace
