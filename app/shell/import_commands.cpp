@@ -62,6 +62,9 @@ void ImportElementFile(TWindow* frame, HWND boxOwner, TOpenSaveDialog::TData& da
     const ImportResult result = format == ElementFileFormat::Amsat
                                     ? ImportAmsatFile(*SatelliteDatabase, data.FileName, confirm)
                                     : ImportTwoLineFile(*SatelliteDatabase, data.FileName, confirm);
+    if (result.ReadFailed) {
+        MessageBox(boxOwner, kImportReadErrorText, "Error", MB_OK);
+    }
     if (result.Opened && result.Skipped > 0) {
         MessageBox(boxOwner, SkippedSetsText(result.Skipped).c_str(), "Error", MB_OK);
     }

@@ -3,15 +3,18 @@
 #include "app/shell/import_commands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "app/data/file_reading.h"
 #include "app/shell/kulmo_app.h"
-#include "tests/support/window_helpers.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -293,6 +296,32 @@ TEST_F(ImportCommandsTest, Screenshots) {
     app.reset();
     KillTimer(nullptr, ProgramTimerId);
     ProgramTimerId = 0;
+}
+
+// A read error part way through: the sets read before it are kept, and the user is told.
+TEST_F(ImportCommandsTest, AReadErrorPartWayIsReported) {
+    std::string file;
+    for (int i = 0; i < 2000; ++i) file += ThreeLineSet("SAT-" + std::to_string(i));
+    WriteWholeFile("many.txt", file);  // several read blocks
+    static int calls = 0;
+    calls = 0;
+    const ReadFunction previous = SetReadFunction([](int fd, void* buffer, std::size_t size) {
+        if (++calls == 2) {
+            errno = EIO;
+            return ssize_t(-1);
+        }
+        return ::read(fd, buffer, size);
+    });
+    ExpectFileDialog("many.txt");
+    ExpectBox(IDOK);
+    Import(ElementFileFormat::TwoLine);
+    SetReadFunction(previous);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kImportReadErrorText);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_GT(SatelliteCount(), 0);
+    EXPECT_LT(SatelliteCount(), 2000);
+    ExpectDatabaseFilterBack();
 }
 
 }  // namespace
