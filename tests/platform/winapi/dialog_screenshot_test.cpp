@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,9 +146,9 @@ TEST(DialogScreenshotTest, EveryDialogOfTheProgramShowsItsControlsWhole) {
                 const char* line = "AO-10        Azim.:123.5\xB0      Elev.: 12.3\xB0";
                 HWND hwnd = access.Window();
                 SendDlgItemMessage(hwnd, 101, LB_ADDSTRING, 0, LPARAM(line));
-                auto* list = dynamic_cast<QAbstractScrollArea*>(window->Control(101)->Widget());
+                auto* list = dynamic_cast<QListWidget*>(window->Control(101)->Widget());
                 ASSERT_NE(list, nullptr);
-                QString shown = window->Control(101)->ItemText(0);
+                QString shown = list->item(0)->text();
                 EXPECT_EQ(shown.size(), 43);
                 EXPECT_TRUE(shown.endsWith(QChar(0x00B0)));
                 int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
