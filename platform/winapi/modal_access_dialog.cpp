@@ -24,6 +24,13 @@ std::string Call(const char* name, int id, int index) {
 
 std::string Named(int id) { return "control " + std::to_string(id); }
 
+// "a push button", "an edit field", ...
+std::string KindOf(const DialogControl& control) {
+    std::string name = ControlKindName(control.Kind());
+    bool vowel = std::string("aeiou").find(name[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + name;
+}
+
 // Why the user cannot act on the control now; empty when they can.
 std::string Unreachable(const DialogControl& control, bool readOnly = false) {
     if (control.Widget()->isHidden()) return Named(control.Id()) + " is hidden";
@@ -62,7 +69,7 @@ Wanted* DialogModalAccess::Find(const std::string& action, int id, const char* w
     if (control == nullptr) return nullptr;
     auto* wanted = dynamic_cast<Wanted*>(control);
     if (wanted == nullptr) {
-        Fail(action, Named(id) + " is a " + ControlKindName(control->Kind()) + ", not " + what);
+        Fail(action, Named(id) + " is " + KindOf(*control) + ", not " + what);
     }
     return wanted;
 }
@@ -82,7 +89,7 @@ void DialogModalAccess::SetItemText(int id, const std::string& text) {
     auto* edit = dynamic_cast<EditControl*>(control);
     auto* combo = dynamic_cast<ComboBoxControl*>(control);
     if (edit == nullptr && (combo == nullptr || !combo->IsEditable())) {
-        Fail(action, Named(id) + " is a " + ControlKindName(control->Kind()) +
+        Fail(action, Named(id) + " is " + KindOf(*control) +
                          ", not an edit field or a combo box with a field");
         return;
     }

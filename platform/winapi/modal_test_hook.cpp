@@ -220,8 +220,10 @@ int ModalRunCount() { return RunCount(); }
 
 int UnexpectedModalRuns() { return UnexpectedCount(); }
 
-void SetModalFailureReporter(ModalFailureReporter reporter) {
+ModalFailureReporter SetModalFailureReporter(ModalFailureReporter reporter) {
+    ModalFailureReporter previous = Reporter();
     Reporter() = reporter != nullptr ? reporter : &LogAndAbort;
+    return previous;
 }
 
 void ReportModalFailure(const std::string& message) { Reporter()(message); }

@@ -132,9 +132,10 @@ int ModalRunCount();
 int UnexpectedModalRuns();
 
 // Where the hook reports a test's mistakes. The test main installs a reporter that fails the
-// running test; without one the message is logged and the program aborts.
+// running test; without one the message is logged and the program aborts. Answers the reporter
+// it replaces.
 using ModalFailureReporter = void (*)(const std::string& message);
-void SetModalFailureReporter(ModalFailureReporter reporter);
+ModalFailureReporter SetModalFailureReporter(ModalFailureReporter reporter);
 void ReportModalFailure(const std::string& message);
 // For the test main, after each test: drops the handlers still queued and answers how many
 // handlers queued since the last call no modal run took (those that ClearModalHandlers dropped
