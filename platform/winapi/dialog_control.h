@@ -72,11 +72,10 @@ class DialogControl {
 
     // What the dialog's keyboard asks of a control: Enter presses a focused push button, which
     // then shows the default border; the arrow keys move between the buttons of a group, and a
-    // radio button reached so may mark itself; an open list keeps the keys that close it.
+    // radio button reached so may mark itself.
     virtual bool IsPushButton() const { return false; }
     virtual bool MovesWithArrows() const { return false; }
     virtual void ReachedByArrow() {}
-    virtual bool KeepsKey(int /*qtKey*/) const { return false; }
 
   protected:
     DialogControl(const ControlSource& source, ControlKind kind, QWidget* widget);

@@ -1,7 +1,7 @@
 // The keyboard of dialogs, as a dialog manager gives it: Enter presses the focused push button or
 // else the default one (which shows the default border meanwhile), Esc cancels, Alt+F4 closes,
-// the arrow keys move between the buttons of a group; a key that closes an open list does only
-// that.
+// the arrow keys move between the buttons of a group; a key that goes to an open list (and
+// closes it) does only that.
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -23,7 +23,6 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
     }
     if (mods != Qt::NoModifier) return false;
     DialogControl* focused = FocusedControl();
-    if (focused != nullptr && focused->KeepsKey(key)) return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         int id = focused != nullptr && focused->IsPushButton() ? focused->Id() : DefaultButtonId();
         DialogControl* button = Control(id);
@@ -74,6 +73,12 @@ void DialogWindow::MoveDefaultBorder() {
     }
 }
 
+bool DialogWindow::InPopup(QObject* watched) const {
+    // The open list of a combo box is a window of its own: its keys are the list's (Return and
+    // Esc close it) and do nothing in the dialog.
+    return static_cast<QWidget*>(watched)->window() != this;
+}
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Paint:
@@ -85,9 +90,11 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
             MoveDefaultBorder();
             break;
         case QEvent::KeyPress:
+            if (InPopup(watched)) break;
             if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
             break;
         case QEvent::ShortcutOverride: {
+            if (InPopup(watched)) break;
             auto* keyEvent = static_cast<QKeyEvent*>(event);
             if (keyEvent->key() == Qt::Key_Escape || keyEvent->key() == Qt::Key_Return ||
                 keyEvent->key() == Qt::Key_Enter) {

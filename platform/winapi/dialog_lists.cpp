@@ -237,13 +237,6 @@ bool ComboBoxControl::TakesTyping() const { return IsEditable() && TakesPicks();
 
 void ComboBoxControl::Type(const QString& text) { combo_->setEditText(text); }
 
-bool ComboBoxControl::IsListOpen() const { return combo_->view()->isVisible(); }
-
-bool ComboBoxControl::KeepsKey(int qtKey) const {
-    bool closes = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Escape;
-    return closes && IsListOpen();
-}
-
 QString ComboBoxControl::ShownText() const { return combo_->currentText(); }
 
 void ComboBoxControl::SetShownText(const QString& text) {

@@ -80,9 +80,6 @@ class ComboBoxControl : public ListControl {
     bool IsEditable() const;  // CBS_DROPDOWN and CBS_SIMPLE have a field to type into
     bool TakesTyping() const;
     void Type(const QString& text);  // into its field, as the user would
-    bool IsListOpen() const;
-    // Return and Esc close an open list and do nothing else.
-    bool KeepsKey(int qtKey) const override;
 
   protected:
     QString ShownText() const override;

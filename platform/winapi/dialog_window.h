@@ -64,6 +64,7 @@ class DialogWindow : public QDialog {
   private:
     void BuildControls(HINSTANCE instance);
     void Watch(QWidget* widget);  // the dialog sees the keys and paints of a control's widgets
+    bool InPopup(QObject* watched) const;
     void FocusFirstTabStop();
     void MoveInGroup(DialogControl& from, int step);
     void MoveDefaultBorder();

@@ -1,6 +1,8 @@
 #include "platform/winapi/modal_test_hook.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -235,6 +237,21 @@ int TakeUnusedModalHandlers() {
     return unused;
 }
 
+namespace {
+
+// A user acts on a window once it is there: shown, and active once the platform has made it so
+// (within a moment; platforms that do not activate windows are not waited for longer).
+void AwaitActive(const QPointer<QDialog>& dialog) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog.isNull() && dialog->isVisible() && !dialog->isActiveWindow() &&
+           waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+}  // namespace
+
 void RunModalLoop(QDialog* dialog, ModalAccess& access,
                   const std::function<void()>& endUnfinished) {
     ++RunCount();
@@ -243,6 +260,8 @@ void RunModalLoop(QDialog* dialog, ModalAccess& access,
         Queue().pop_front();
         QPointer<QDialog> guard(dialog);
         QTimer::singleShot(0, dialog, [handler, guard, &access, endUnfinished] {
+            AwaitActive(guard);
+            if (guard.isNull()) return;
             ++HandlerDepth();
             handler(access);
             --HandlerDepth();
