@@ -176,6 +176,20 @@ void DialogModalAccess::Select(int id, int index) {
     }
 }
 
+bool DialogModalAccess::SelectText(int id, const std::string& text) {
+    const std::string action = "SelectText(" + std::to_string(id) + ", \"" + text + "\")";
+    if (!CheckOpen(action)) return false;
+    auto* list = Find<ListControl>(action, id, "a list box or combo box");
+    if (list == nullptr) return false;
+    for (int i = 0; i < list->Count(); ++i) {
+        if (ToAnsi(list->ItemText(i)) == text) {
+            Select(id, i);
+            return true;
+        }
+    }
+    return false;
+}
+
 int DialogModalAccess::FocusedId() const {
     DialogControl* focused = dialog_ ? dialog_->FocusedControl() : nullptr;
     return focused != nullptr ? focused->Id() : 0;

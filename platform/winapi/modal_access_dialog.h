@@ -30,6 +30,7 @@ class DialogModalAccess : public ModalAccess {
     std::string ItemTextAt(int id, int index) const override;
     int SelectedIndex(int id) const override;
     void Select(int id, int index) override;
+    bool SelectText(int id, const std::string& text) override;
     int FocusedId() const override;
     int DefaultBorderId() const override;
     void PressEnter() override;

@@ -162,13 +162,7 @@ int ModalAccess::SelectedIndex(int id) const {
 void ModalAccess::Select(int id, int index) { Unavailable(Call("Select", id, index)); }
 
 bool ModalAccess::SelectText(int id, const std::string& text) {
-    int count = ItemCount(id);
-    for (int i = 0; i < count; ++i) {
-        if (ItemTextAt(id, i) == text) {
-            Select(id, i);
-            return true;
-        }
-    }
+    Unavailable("SelectText(" + std::to_string(id) + ", \"" + text + "\")");
     return false;
 }
 

@@ -89,6 +89,9 @@ TEST_F(ModalHookTest, ADialogNamesTheActionItCannotPerform) {
         {"the items of a check box", [](ModalAccess& d) { d.ItemCount(103); },
          "ItemCount(103) on dialog \"Probe\": control 103 is a check box, not a list box or combo "
          "box"},
+        {"a list item in a field", [](ModalAccess& d) { d.SelectText(101, "AO-10"); },
+         "SelectText(101, \"AO-10\") on dialog \"Probe\": control 101 is an edit field, not a "
+         "list box or combo box"},
         {"an item past the end", [](ModalAccess& d) { d.Select(110, 2); },
          "Select(110, 2) on dialog \"Probe\": control 110 has 2 items"},
         {"an action once it has closed",
