@@ -6,10 +6,11 @@
 // once the window shows and has become active, with an accessor to the open window. The handler
 // fills fields, picks items, presses buttons and ends the run (Ok, Cancel, Answer, ChooseFile,
 // ...). A window opened by the handler's own actions (a message box that an OK button brings
-// up) takes the next queued handler, while the first handler waits in its call. A run whose handler returns without ending it is ended as
-// Cancel, and so is a window that a handler's actions open while no handler is queued for it
-// (with a warning, counted by UnexpectedModalRuns), so a test cannot hang on a forgotten
-// window. Outside handlers, a run with no handler queued waits for the user as in the program.
+// up) takes the next queued handler, while the first handler waits in its call. A run whose handler
+// returns without ending it is ended as Cancel, and so is a window that a handler's actions open
+// while no handler is queued for it (with a warning, counted by UnexpectedModalRuns), so a test
+// cannot hang on a forgotten window. Outside handlers, a run with no handler queued waits for the
+// user as in the program.
 //
 //   ExpectModal([](ModalAccess& box) {
 //       EXPECT_EQ(box.Text(), "Position out of Range");
