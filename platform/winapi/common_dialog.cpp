@@ -1,7 +1,6 @@
 #include "platform/winapi/common_dialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,7 +8,9 @@
 #include <vector>
 
 #include "platform/winapi/dialog_text.h"
+#include "platform/winapi/file_dialog_window.h"
 #include "platform/winapi/message_box.h"
+#include "platform/winapi/modal_access_file_dialog.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/qt_bridge.h"
 
@@ -39,149 +40,102 @@ QStringList NameFilters(LPCSTR filter) {
     return out;
 }
 
-class FileDialogWindow : public QFileDialog {
-  public:
-    FileDialogWindow(QWidget* parent, OPENFILENAME& ofn, bool save)
-        : QFileDialog(parent), ofn_(ofn), save_(save) {
-        setOption(QFileDialog::DontUseNativeDialog, true);
-        setOption(QFileDialog::DontConfirmOverwrite, true);
-        setOption(QFileDialog::HideNameFilterDetails, true);
-        setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        setFileMode(!save && (ofn.Flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
-                                                                  : QFileDialog::AnyFile);
-        setWindowTitle(ofn.lpstrTitle != nullptr ? FromAnsi(ofn.lpstrTitle)
-                                                 : QString::fromLatin1(save ? "Save As" : "Open"));
-        setWindowModality(Qt::ApplicationModal);
-        QStringList filters = NameFilters(ofn.lpstrFilter);
-        if (!filters.isEmpty()) {
-            setNameFilters(filters);
-            int index = ofn.nFilterIndex > 0 ? int(ofn.nFilterIndex) - 1 : 0;
-            if (index < filters.size()) selectNameFilter(filters[index]);
-        }
-        QString directory =
-            ofn.lpstrInitialDir != nullptr ? FromAnsi(ofn.lpstrInitialDir) : QDir::currentPath();
-        QString offered = ofn.lpstrFile != nullptr ? FromAnsi(ofn.lpstrFile) : QString();
-        if (!offered.isEmpty()) {
-            QFileInfo info(offered);
-            if (info.isAbsolute() || offered.contains(QChar('/'))) {
-                directory = info.absolutePath();
-                offered = info.fileName();
-            }
-        }
-        setDirectory(directory);
-        if (!offered.isEmpty()) selectFile(offered);
-        if (ofn.lpstrDefExt != nullptr && *ofn.lpstrDefExt != 0) {
-            setDefaultSuffix(FromAnsi(ofn.lpstrDefExt));
+}  // namespace
+
+FileDialogWindow::FileDialogWindow(QWidget* parent, OPENFILENAME& ofn, bool save)
+    : QFileDialog(parent), ofn_(ofn), save_(save) {
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    setOption(QFileDialog::HideNameFilterDetails, true);
+    setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(!save && (ofn.Flags & OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
+                                                              : QFileDialog::AnyFile);
+    setWindowTitle(ofn.lpstrTitle != nullptr ? FromAnsi(ofn.lpstrTitle)
+                                             : QString::fromLatin1(save ? "Save As" : "Open"));
+    setWindowModality(Qt::ApplicationModal);
+    QStringList filters = NameFilters(ofn.lpstrFilter);
+    if (!filters.isEmpty()) {
+        setNameFilters(filters);
+        int index = ofn.nFilterIndex > 0 ? int(ofn.nFilterIndex) - 1 : 0;
+        if (index < filters.size()) selectNameFilter(filters[index]);
+    }
+    QString directory =
+        ofn.lpstrInitialDir != nullptr ? FromAnsi(ofn.lpstrInitialDir) : QDir::currentPath();
+    QString offered = ofn.lpstrFile != nullptr ? FromAnsi(ofn.lpstrFile) : QString();
+    if (!offered.isEmpty()) {
+        QFileInfo info(offered);
+        if (info.isAbsolute() || offered.contains(QChar('/'))) {
+            directory = info.absolutePath();
+            offered = info.fileName();
         }
     }
-
-    bool Ended() const { return ended_; }
-    QString Chosen() const { return chosen_; }
-
-    QString OfferedName() const {
-        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) return edit->text();
-        return {};
+    setDirectory(directory);
+    if (!offered.isEmpty()) selectFile(offered);
+    if (ofn.lpstrDefExt != nullptr && *ofn.lpstrDefExt != 0) {
+        setDefaultSuffix(FromAnsi(ofn.lpstrDefExt));
     }
+}
 
-    void accept() override {
-        QStringList files = selectedFiles();
-        if (files.isEmpty()) return;
-        QString path = QDir::cleanPath(files.first());
-        QFileInfo info(path);
-        if (info.isDir()) {
-            QFileDialog::accept();  // opens the folder
+QString FileDialogWindow::OfferedName() const {
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) return edit->text();
+    return {};
+}
+
+void FileDialogWindow::TypeName(const QString& name) {
+    QString path = name;
+    QFileInfo info(path);
+    if (info.isAbsolute()) {
+        setDirectory(info.absolutePath());
+        path = info.fileName();
+    }
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        edit->setText(path);
+    } else {
+        selectFile(path);
+    }
+}
+
+void FileDialogWindow::accept() {
+    QStringList files = selectedFiles();
+    if (files.isEmpty()) return;
+    QString path = QDir::cleanPath(files.first());
+    QFileInfo info(path);
+    if (info.isDir()) {
+        QFileDialog::accept();  // opens the folder
+        return;
+    }
+    HWND owner = WindowOfWidget(this);
+    std::string bytes = ToAnsi(QDir::toNativeSeparators(path));
+    if (ofn_.lpstrFile == nullptr || bytes.size() + 1 > ofn_.nMaxFile) {
+        std::string text = "The path of the chosen file is too long:\r\n" + bytes;
+        ::MessageBox(owner, text.c_str(), ToAnsi(windowTitle()).c_str(),
+                     MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!save_ && (ofn_.Flags & OFN_FILEMUSTEXIST) != 0 && !info.exists()) {
+        std::string text = bytes + "\r\nFile not found.";
+        ::MessageBox(owner, text.c_str(), ToAnsi(windowTitle()).c_str(),
+                     MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (save_ && (ofn_.Flags & OFN_OVERWRITEPROMPT) != 0 && info.exists()) {
+        std::string text = bytes + " already exists.\r\nDo you want to replace it?";
+        if (::MessageBox(owner, text.c_str(), ToAnsi(windowTitle()).c_str(),
+                         MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
             return;
         }
-        HWND owner = WindowOfWidget(this);
-        std::string bytes = ToAnsi(QDir::toNativeSeparators(path));
-        if (ofn_.lpstrFile == nullptr || bytes.size() + 1 > ofn_.nMaxFile) {
-            std::string text = "The path of the chosen file is too long:\r\n" + bytes;
-            ::MessageBox(owner, text.c_str(), ToAnsi(windowTitle()).c_str(),
-                         MB_OK | MB_ICONEXCLAMATION);
-            return;
-        }
-        if (!save_ && (ofn_.Flags & OFN_FILEMUSTEXIST) != 0 && !info.exists()) {
-            std::string text = bytes + "\r\nFile not found.";
-            ::MessageBox(owner, text.c_str(), ToAnsi(windowTitle()).c_str(),
-                         MB_OK | MB_ICONEXCLAMATION);
-            return;
-        }
-        if (save_ && (ofn_.Flags & OFN_OVERWRITEPROMPT) != 0 && info.exists()) {
-            std::string text = bytes + " already exists.\r\nDo you want to replace it?";
-            if (::MessageBox(owner, text.c_str(), ToAnsi(windowTitle()).c_str(),
-                             MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-                return;
-            }
-        }
-        chosen_ = path;
-        ended_ = true;
-        QFileDialog::accept();
     }
+    chosen_ = path;
+    ended_ = true;
+    QFileDialog::accept();
+}
 
-    void done(int r) override {
-        if (r != QDialog::Accepted || !chosen_.isEmpty()) ended_ = true;
-        QFileDialog::done(r);
-    }
+void FileDialogWindow::done(int r) {
+    if (r != QDialog::Accepted || !chosen_.isEmpty()) ended_ = true;
+    QFileDialog::done(r);
+}
 
-  private:
-    OPENFILENAME& ofn_;
-    bool save_;
-    bool ended_ = false;
-    QString chosen_;
-};
-
-class FileDialogAccess : public ModalAccess {
-  public:
-    explicit FileDialogAccess(FileDialogWindow& dialog) : dialog_(&dialog) {}
-    ModalKind Kind() const override { return ModalKind::FileDialog; }
-    QWidget* Widget() const override { return dialog_; }
-    bool IsOpen() const override { return dialog_ && !dialog_->Ended(); }
-    std::string Caption() const override {
-        return dialog_ ? ToAnsi(dialog_->windowTitle()) : std::string();
-    }
-    std::string OfferedFileName() const override {
-        return dialog_ ? ToAnsi(dialog_->OfferedName()) : std::string();
-    }
-    std::string Directory() const override {
-        return dialog_ ? ToAnsi(dialog_->directory().absolutePath()) : std::string();
-    }
-    std::vector<std::string> Filters() const override {
-        std::vector<std::string> out;
-        if (dialog_) {
-            for (const QString& f : dialog_->nameFilters()) out.push_back(ToAnsi(f));
-        }
-        return out;
-    }
-    void ChooseFile(const std::string& name) override {
-        if (!dialog_) return;
-        QString path = FromAnsi(name);
-        QFileInfo info(path);
-        if (info.isAbsolute()) {
-            dialog_->setDirectory(info.absolutePath());
-            path = info.fileName();
-        }
-        if (auto* edit = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-            edit->setText(path);
-        } else {
-            dialog_->selectFile(path);
-        }
-        dialog_->accept();
-    }
-    void Ok() override {
-        if (dialog_) dialog_->accept();
-    }
-    void Cancel() override {
-        if (dialog_) dialog_->reject();
-    }
-    void PressEscape() override { Cancel(); }
-    void SystemClose() override {
-        if (dialog_) dialog_->close();
-    }
-    void PressAltF4() override { SystemClose(); }
-
-  private:
-    QPointer<FileDialogWindow> dialog_;
-};
+namespace {
 
 BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
     if (ofn == nullptr || ofn->lpstrFile == nullptr || ofn->nMaxFile == 0) return FALSE;

@@ -4,9 +4,11 @@
 // order (the tab order). Controls tell the dialog what happens with WM_COMMAND: LOWORD(wParam)
 // the control id, HIWORD(wParam) the notification (BN_CLICKED, EN_CHANGE, LBN_SELCHANGE,
 // CBN_SELCHANGE, ...), lParam the control's window. Enter sends the command of the default push
-// button (IDOK when there is none, or the focused push button's id); Esc sends IDCANCEL; closing
-// the window (system menu, Alt+F4) sends WM_CLOSE, which the dialog procedure gets first and
-// which, when left unhandled, becomes the command IDCANCEL.
+// button (IDOK when there is none, or the focused push button's id); the focused push button,
+// else the default one, shows the default border; Esc sends IDCANCEL; Return and Esc on the
+// open list of a combo box only close the list; closing the window (system menu, Alt+F4) sends
+// WM_CLOSE, which the dialog procedure gets first and which, when left unhandled, becomes the
+// command IDCANCEL.
 #pragma once
 
 #include "platform/winapi/messages.h"
@@ -111,7 +113,9 @@ using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 
 // Runs the dialog modally: its own message loop (timers, posted messages and painting go on)
 // until EndDialog. Answers the result given to EndDialog, or -1 when the template is missing.
-// The owner is disabled meanwhile. Once the loop ends the dialog window is destroyed.
+// The dialog is modal and has the keyboard from the moment it shows (WS_VISIBLE or not). The
+// owner's top-level window is disabled meanwhile (IsWindowEnabled, WM_ENABLE) and enabled again
+// by EndDialog. Once the loop ends the dialog window is destroyed.
 int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 int DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWND owner,

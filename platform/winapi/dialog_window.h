@@ -1,47 +1,15 @@
-// The Qt side of dialogs: the widget built from a dialog template, its controls, the dialog
-// font and its dialog units. For the window system's own layers and tests.
+// The Qt side of dialogs: the widget built from a dialog template, with its controls, its modal
+// run and its keyboard. For the window system's own layers and tests.
 #pragma once
 
 #include <QDialog>
 #include <QFont>
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/winapi/dialog.h"
-
-// The Qt font for a template font: "MS Sans Serif" (and the other proportional faces) become
-// Liberation Sans, "Courier" and "Courier New" Liberation Mono, the Times faces Liberation
-// Serif; the size is the point size at 96 pixels per inch.
-QFont DialogFont(const char* faceName, int pointSize);
-// The font of a template: its own with DS_SETFONT, else the system font.
-QFont DialogFontOf(const DialogTemplate& dialog);
-// Dialog base units of a dialog font: cx the mean width of the letters A-Z and a-z, cy the
-// height, both measured on the font one pixel larger (the stand-in faces run wider than the
-// faces the templates were laid out for). One dialog unit is cx / 4 pixels across and cy / 8
-// pixels down.
-SIZE DialogBaseUnits(const QFont& font);
-// Dialog units to pixels with the given base units (rounded as MulDiv does).
-RECT DialogUnitsToPixels(const RECT& units, SIZE baseUnits);
-
-// What a control of a template turns into. The class names of the Borland custom controls
-// ("BorBtn", "BorCheck", "BorRadio", "BorStatic", "BorShade") map onto the standard kinds.
-enum class ControlKind {
-    PushButton,
-    CheckBox,
-    RadioButton,
-    GroupBox,
-    Text,   // static text: left, centred or right
-    Frame,  // black, grey or white frame or rectangle
-    Icon,
-    Edit,
-    ListBox,
-    ComboBox,
-};
-ControlKind ControlKindOf(const char* windowClass, uint32_t style);
-
-class DialogControl;
+#include "platform/winapi/dialog_control.h"
+#include "platform/winapi/dialog_units.h"
 
 class DialogWindow : public QDialog {
   public:
@@ -55,9 +23,10 @@ class DialogWindow : public QDialog {
     SIZE BaseUnits() const { return baseUnits_; }
     const QFont& TemplateFont() const { return font_; }
 
-    // Sends WM_INITDIALOG; then the dialog shows when its template (or the modal run) asks.
+    // Sends WM_INITDIALOG; then a modeless dialog shows when its template asks.
     void Initialize();
-    // Runs the modal loop until EndDialog; answers its result.
+    // Runs the modal loop until EndDialog and answers its result. The dialog is application
+    // modal before it shows, and the owner is disabled for the run.
     int RunModal();
     void End(int result);
     bool Ended() const { return ended_; }
@@ -66,8 +35,13 @@ class DialogWindow : public QDialog {
 
     DialogControl* Control(int id) const;  // null when there is none
     DialogControl* ControlOfWidget(const QWidget* widget) const;
+    DialogControl* FocusedControl() const;  // the control whose widget (or inner widget) has
+                                            // the dialog's focus; null for none
     const std::vector<std::unique_ptr<DialogControl>>& Controls() const { return controls_; }
     int DefaultButtonId() const;  // IDOK when there is no default push button
+    // The push button that shows the default border: the one Enter presses, that is the
+    // focused push button, else the template's default push button; null for neither.
+    DialogControl* BorderedButton() const;
 
     // Message to the dialog's window (through whatever procedure it has now).
     LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -89,7 +63,12 @@ class DialogWindow : public QDialog {
 
   private:
     void BuildControls(HINSTANCE instance);
+    void Watch(QWidget* widget);  // the dialog sees the keys and paints of a control's widgets
+    bool InPopup(QObject* watched) const;
+    void FocusFirstTabStop();
     void MoveInGroup(DialogControl& from, int step);
+    void MoveDefaultBorder();
+    void SendCommand(int id);  // WM_COMMAND of the button id, as a press of it sends
 
     const DialogTemplate& template_;
     HWND owner_ = nullptr;
@@ -100,72 +79,9 @@ class DialogWindow : public QDialog {
     SIZE baseUnits_;
     std::vector<std::unique_ptr<DialogControl>> controls_;
     int defaultId_ = 0;
+    HWND disabledOwner_ = nullptr;  // the owner's window while the modal run keeps it disabled
     bool initialized_ = false;
     bool modal_ = false;
     bool ended_ = false;
     int result_ = 0;
-};
-
-// One control of a dialog: its widget, its window and the messages it answers.
-class DialogControl {
-  public:
-    DialogControl(DialogWindow& dialog, const DialogControlTemplate& control, ControlKind kind,
-                  QWidget* widget, int groupIndex);
-
-    int Id() const { return id_; }
-    ControlKind Kind() const { return kind_; }
-    uint32_t Style() const { return style_; }
-    QWidget* Widget() const { return widget_; }
-    HWND Handle() const { return hwnd_; }
-    void SetHandle(HWND hwnd) {
-        hwnd_ = hwnd;
-        SyncWindowText();
-    }
-    int GroupIndex() const { return group_; }  // index of the control that starts its group
-    bool IsAutomatic() const;                  // automatic check box or radio button
-    bool IsDefaultButton() const;
-
-    LRESULT Message(UINT msg, WPARAM wParam, LPARAM lParam);
-    // The texts the user sees.
-    QString Text() const;
-    void SetText(const QString& text);
-    bool Checked() const;
-    void SetChecked(bool on);
-    // What the user does: presses the button (an automatic radio button also clears the others
-    // of its group), picks an item, types a text. Each sends its notification.
-    void Click();
-    void PickItem(int index);
-    void Type(const QString& text);
-
-    // List and combo box contents.
-    int Count() const;
-    QString ItemText(int index) const;
-    int CurrentIndex() const;
-    int AddItem(const QString& text);  // in its sorted place when sorting
-    int InsertItem(int index, const QString& text);
-    int FindPrefix(int startAfter, const QString& prefix) const;  // letter case ignored
-    int FindExact(int startAfter, const QString& text) const;
-    void SetCurrentIndex(int index);  // -1 none; sends nothing
-
-    void ConnectNotifications();
-    // Takes over a text that was given to the control's window directly (SetWindowText).
-    void Reconcile();
-
-  private:
-    bool Sorted() const;
-    void SetShownText(const QString& text);
-    QString ShownText() const;
-    // Keeps the window's own text (GetWindowText) equal to what the control shows.
-    void SyncWindowText();
-    DialogWindow& dialog_;
-    int id_;
-    ControlKind kind_;
-    uint32_t style_;
-    QWidget* widget_;
-    HWND hwnd_ = nullptr;
-    int group_;
-    bool quiet_ = false;  // set while the program changes the control: no notification
-    bool reconciling_ = false;
-    QObject guard_;       // ends the widget's signal connections together with this object
-    std::string synced_;  // the window's text as the control last wrote it
 };

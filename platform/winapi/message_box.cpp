@@ -1,13 +1,14 @@
 #include "platform/winapi/message_box.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "platform/winapi/dialog_text.h"
+#include "platform/winapi/message_box_window.h"
+#include "platform/winapi/modal_access_message_box.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/qt_bridge.h"
 
@@ -60,7 +61,8 @@ QMessageBox::Icon IconOf(UINT flags) {
     }
 }
 
-// The answer of Esc and of closing the box; 0 when the box cannot be closed that way.
+}  // namespace
+
 int EscapeAnswerOf(UINT flags) {
     switch (flags & MB_TYPEMASK) {
         case MB_OK:
@@ -74,97 +76,49 @@ int EscapeAnswerOf(UINT flags) {
     }
 }
 
-class MessageBoxWindow : public QMessageBox {
-  public:
-    MessageBoxWindow(QWidget* parent, const QString& text, const QString& caption, UINT flags)
-        : QMessageBox(parent), flags_(flags) {
-        setWindowTitle(caption);
-        setTextFormat(Qt::PlainText);
-        setText(text);
-        setIcon(IconOf(flags));
-        std::vector<ButtonSpec> specs = ButtonsOf(flags);
-        size_t defaultIndex = std::min<size_t>((flags & MB_DEFMASK) >> 8, specs.size() - 1);
-        for (size_t i = 0; i < specs.size(); ++i) {
-            QPushButton* button = addButton(QString::fromLatin1(specs[i].text), specs[i].role);
-            buttons_.emplace_back(button, specs[i].answer);
-            if (i == defaultIndex) setDefaultButton(button);
-            if (specs[i].answer == EscapeAnswerOf(flags)) setEscapeButton(button);
-        }
-        setWindowModality(Qt::ApplicationModal);
-        connect(this, &QMessageBox::buttonClicked, this,
-                [this](QAbstractButton*) { ended_ = true; });
+MessageBoxWindow::MessageBoxWindow(QWidget* parent, const QString& text, const QString& caption,
+                                   UINT flags)
+    : QMessageBox(parent), flags_(flags) {
+    setWindowTitle(caption);
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setIcon(IconOf(flags));
+    std::vector<ButtonSpec> specs = ButtonsOf(flags);
+    size_t defaultIndex = std::min<size_t>((flags & MB_DEFMASK) >> 8, specs.size() - 1);
+    for (size_t i = 0; i < specs.size(); ++i) {
+        QPushButton* button = addButton(QString::fromLatin1(specs[i].text), specs[i].role);
+        buttons_.emplace_back(button, specs[i].answer);
+        if (i == defaultIndex) setDefaultButton(button);
+        if (specs[i].answer == EscapeAnswerOf(flags)) setEscapeButton(button);
     }
+    setWindowModality(Qt::ApplicationModal);
+    connect(this, &QMessageBox::buttonClicked, this, [this](QAbstractButton*) { ended_ = true; });
+}
 
-    UINT Flags() const { return flags_; }
-    int AnswerOf(QAbstractButton* button) const {
-        for (const auto& [b, answer] : buttons_) {
-            if (b == button) return answer;
-        }
-        return 0;
+int MessageBoxWindow::AnswerOf(QAbstractButton* button) const {
+    for (const auto& [b, answer] : buttons_) {
+        if (b == button) return answer;
     }
-    QAbstractButton* ButtonOf(int answer) const {
-        for (const auto& [b, a] : buttons_) {
-            if (a == answer) return b;
-        }
-        return nullptr;
-    }
-    std::vector<int> Answers() const {
-        std::vector<int> out;
-        for (const auto& entry : buttons_) out.push_back(entry.second);
-        return out;
-    }
-    bool Ended() const { return ended_; }
-    void MarkEnded() { ended_ = true; }
+    return 0;
+}
 
-  protected:
-    void done(int r) override {
-        ended_ = true;
-        QMessageBox::done(r);
+QAbstractButton* MessageBoxWindow::ButtonOf(int answer) const {
+    for (const auto& [b, a] : buttons_) {
+        if (a == answer) return b;
     }
+    return nullptr;
+}
 
-  private:
-    UINT flags_;
-    std::vector<std::pair<QAbstractButton*, int>> buttons_;
-    bool ended_ = false;
-};
+std::vector<int> MessageBoxWindow::Answers() const {
+    std::vector<int> out;
+    for (const auto& entry : buttons_) out.push_back(entry.second);
+    return out;
+}
 
-class MessageBoxAccess : public ModalAccess {
-  public:
-    MessageBoxAccess(MessageBoxWindow& box, std::string text, std::string caption)
-        : box_(&box), text_(std::move(text)), caption_(std::move(caption)) {}
-    ModalKind Kind() const override { return ModalKind::MessageBox; }
-    QWidget* Widget() const override { return box_; }
-    bool IsOpen() const override { return box_ && !box_->Ended(); }
-    std::string Caption() const override { return caption_; }
-    std::string Text() const override { return text_; }
-    UINT Flags() const override { return box_ ? box_->Flags() : 0; }
-    std::vector<int> Answers() const override {
-        return box_ ? box_->Answers() : std::vector<int>{};
-    }
-    void Answer(int answer) override {
-        if (!box_) return;
-        if (QAbstractButton* button = box_->ButtonOf(answer)) button->click();
-    }
-    void Ok() override { Answer(IDOK); }
-    void Cancel() override { Answer(IDCANCEL); }
-    void PressEnter() override {
-        if (box_ && box_->defaultButton()) box_->defaultButton()->click();
-    }
-    void PressEscape() override {
-        if (box_ && box_->escapeButton()) box_->escapeButton()->click();
-    }
-    void SystemClose() override {
-        if (box_) box_->close();
-    }
-    void PressAltF4() override { SystemClose(); }
-
-  private:
-    QPointer<MessageBoxWindow> box_;
-    std::string text_;
-    std::string caption_;
-};
-
-}  // namespace
+void MessageBoxWindow::done(int r) {
+    ended_ = true;
+    QMessageBox::done(r);
+}
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
     QWidget* parent = nullptr;

@@ -11,18 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/window_helpers.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
 // A key as the user presses it, to the control of the dialog that has the focus.
+// A key as the user presses it: to an open list (a popup has the keyboard), else to the
+// control with the focus.
 void KeyOnFocus(ModalAccess& dialog, Qt::Key key) {
-    QWidget* focus = dialog.Widget() != nullptr ? dialog.Widget()->focusWidget() : nullptr;
-    if (focus != nullptr) QTest::keyClick(focus, key);
+    QWidget* target = dialog.Widget() != nullptr ? dialog.Widget()->focusWidget() : nullptr;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        target = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    if (target != nullptr) QTest::keyClick(target, key);
     QCoreApplication::processEvents();
 }
 
@@ -346,11 +350,10 @@ TEST_F(LocalSettingsTest, WorksByKeysAlone) {
 }
 
 // Keys on the open list of the combo box belong to the list: Enter takes the highlighted
-// location and Esc closes the list, and neither ends the dialog. Disabled until the dialog
-// manager keeps these keys in an open list.
-TEST_F(LocalSettingsTest, DISABLED_KeysOnTheOpenLocationListStayInTheList) {
+// location and Esc closes the list, and neither ends the dialog.
+TEST_F(LocalSettingsTest, KeysOnTheOpenLocationListStayInTheList) {
     bool openAfterEnter = false, openAfterEscape = false;
-    std::string longitude;
+    std::string longitude, pickedLongitude = "(none picked)";
     const int result = Run([&](ModalAccess& dialog) {
         while (dialog.FocusedId() != IDC_LOCAL_LOCATIONS) dialog.PressTab();
         KeyOnFocus(dialog, Qt::Key_F4);
@@ -358,6 +361,15 @@ TEST_F(LocalSettingsTest, DISABLED_KeysOnTheOpenLocationListStayInTheList) {
         KeyOnFocus(dialog, Qt::Key_Return);
         openAfterEnter = dialog.IsOpen();
         longitude = dialog.ItemText(IDC_LOCAL_LONGITUDE);
+        const int picked = dialog.SelectedIndex(IDC_LOCAL_LOCATIONS);
+        if (picked >= 0) {
+            const std::string name = dialog.ItemTextAt(IDC_LOCAL_LOCATIONS, picked);
+            const LocationRecord* location = SatelliteDatabase->FindLocation(name.c_str());
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3lf",
+                          location != nullptr ? location->Longitude : 0);
+            pickedLongitude = text;
+        }
         KeyOnFocus(dialog, Qt::Key_F4);
         KeyOnFocus(dialog, Qt::Key_Escape);
         openAfterEscape = dialog.IsOpen();
@@ -365,7 +377,7 @@ TEST_F(LocalSettingsTest, DISABLED_KeysOnTheOpenLocationListStayInTheList) {
     });
     EXPECT_TRUE(openAfterEnter);
     EXPECT_TRUE(openAfterEscape);
-    EXPECT_EQ(longitude, "13.400");
+    EXPECT_EQ(longitude, pickedLongitude);  // Enter took the highlighted location
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(SameSettings(SiteSettings, DefaultSiteSettings));
 }

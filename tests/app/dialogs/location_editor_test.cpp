@@ -55,7 +55,9 @@ class LocationEditorTest : public DialogTest {
             work(d);
             mode = Mode(d);
             list = Items(d, IDC_LOCEDIT_LIST);
-            if (d.IsOpen()) d.Click(IDC_LOCEDIT_CLOSE);
+            // Close is hidden in edit mode: Esc ends the dialog there
+            if (d.IsOpen() && d.IsVisible(IDC_LOCEDIT_CLOSE)) d.Click(IDC_LOCEDIT_CLOSE);
+            if (d.IsOpen()) d.PressEscape();
         });
         for (int answer : answers) AnswerBox(boxes, answer);
         LocationEditDlg editor(nullptr, IDD_LOCATION_EDIT);

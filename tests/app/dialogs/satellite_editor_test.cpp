@@ -73,7 +73,9 @@ class SatelliteEditorTest : public DialogTest {
             work(d);
             mode = Mode(d);
             list = Items(d, IDC_SATEDIT_LIST);
-            if (d.IsOpen()) d.Click(IDC_SATEDIT_CLOSE);
+            // Close is hidden in edit mode: Esc ends the dialog there
+            if (d.IsOpen() && d.IsVisible(IDC_SATEDIT_CLOSE)) d.Click(IDC_SATEDIT_CLOSE);
+            if (d.IsOpen()) d.PressEscape();
         });
         for (int answer : answers) AnswerBox(boxes, answer);
         SatEditDialog editor(nullptr, IDD_SATELLITE_EDIT);
@@ -388,8 +390,8 @@ TEST_F(SatelliteEditorTest, EllipticalSatellitesStoreWhatKeplerEditHolds) {
             [&](ModalAccess& d) {
                 c.before(d);
                 Edit(d, 0);  // ASTRA becomes elliptical
+                d.SetItemText(IDC_SATEDIT_LONGITUDE, "77");  // hidden by the switch; not read
                 d.Click(IDC_SATEDIT_ELLIPTICAL);
-                d.SetItemText(IDC_SATEDIT_LONGITUDE, "77");  // hidden; not read
                 d.Click(IDC_SATEDIT_OK);
             },
             {IDOK});

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,9 +148,9 @@ TEST(DialogScreenshotTest, EveryDialogOfTheProgramShowsItsControlsWhole) {
                 HWND hwnd = access.Window();
                 SendDlgItemMessage(hwnd, IDC_VISIBLE_LIST, LB_ADDSTRING, 0, LPARAM(line));
                 auto* list =
-                    dynamic_cast<QAbstractScrollArea*>(window->Control(IDC_VISIBLE_LIST)->Widget());
+                    dynamic_cast<QListWidget*>(window->Control(IDC_VISIBLE_LIST)->Widget());
                 ASSERT_NE(list, nullptr);
-                QString shown = window->Control(IDC_VISIBLE_LIST)->ItemText(0);
+                QString shown = list->item(0)->text();
                 EXPECT_EQ(shown.size(), 43);
                 EXPECT_TRUE(shown.endsWith(QChar(0x00B0)));
                 int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
