@@ -138,9 +138,11 @@ TEST_F(DatabaseDialogCommandsTest, MenuItemsOpenTheDialogs) {
 }
 
 TEST_F(DatabaseDialogCommandsTest, ToolBarButtonsOpenTheDialogsWhenEnabled) {
-    kulmo_test::RunLoopFor(50);  // the buttons follow their enablers at idle time
     TControlBar* bar = ToolBar();
     ASSERT_NE(bar, nullptr);
+    // the buttons follow their enablers at idle time
+    for (int i = 0; i < 40 && !bar->GadgetWithId(CM_CHOOSE_SATELLITE)->GetEnabled(); ++i)
+        kulmo_test::RunLoopFor(50);
     std::vector<std::string> captions;
     for (UINT id : {CM_SATELLITE_DATA, CM_GEOGRAPHICAL_DATA, CM_CHOOSE_SATELLITE}) {
         SCOPED_TRACE(id);
@@ -157,7 +159,9 @@ TEST_F(DatabaseDialogCommandsTest, ToolBarButtonsOpenTheDialogsWhenEnabled) {
     EXPECT_EQ(bar->GadgetWithId(CM_VISIBLE_SATELLITES), nullptr);  // no button of its own
 
     EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
-    kulmo_test::RunLoopFor(50);
+    // the next idle time disables them; a slow build may take a while to get there
+    for (int i = 0; i < 40 && bar->GadgetWithId(CM_CHOOSE_SATELLITE)->GetEnabled(); ++i)
+        kulmo_test::RunLoopFor(50);
     for (UINT id : {CM_SATELLITE_DATA, CM_GEOGRAPHICAL_DATA, CM_CHOOSE_SATELLITE})
         EXPECT_FALSE(bar->GadgetWithId(id)->GetEnabled()) << id;
 }
