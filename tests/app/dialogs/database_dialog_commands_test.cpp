@@ -11,6 +11,7 @@
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class DatabaseDialogCommandsTest : public DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
+        clock.Set(2026, 5, 1, 0, 0, 0);  // the points the tests queue lie ahead
         app = std::make_unique<kulmoApp>();
         app->InitInstance();
         RotatorPort = 5;
@@ -32,6 +34,7 @@ class DatabaseDialogCommandsTest : public DialogTest {
         DialogTest::TearDown();
     }
     TFrameWindow* Frame() const { return app->GetMainWindow(); }
+    FakeClock clock;
     bool Enabled(UINT command) const {
         TCommandEnabler ce(command);
         Frame()->RouteCommandEnable(ce);
