@@ -7,10 +7,10 @@
 #include "app/shell/kulmo_app.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
-#include "tests/support/window_helpers.h"
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -18,29 +18,10 @@ class DatabaseDialogCommandsTest : public DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        app = std::make_unique<kulmoApp>();
-        app->InitInstance();
+        StartApp();
         RotatorPort = 5;
         SatelliteDatabase->Open = 1;
         SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
-    }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-        TrackSchedule.Clear();
-        DialogTest::TearDown();
-    }
-    TFrameWindow* Frame() const { return app->GetMainWindow(); }
-    bool Enabled(UINT command) const {
-        TCommandEnabler ce(command);
-        Frame()->RouteCommandEnable(ce);
-        return ce.GetEnabled();
-    }
-    TControlBar* ToolBar() const {
-        for (TWindow* child : Frame()->Children())
-            if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
-        return nullptr;
     }
     // Queues a handler that notes the caption of the dialog and closes it.
     void ExpectDialog(std::vector<std::string>& captions) {
@@ -49,9 +30,6 @@ class DatabaseDialogCommandsTest : public DialogTest {
             d.PressEscape();
         });
     }
-
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(DatabaseDialogCommandsTest, EnablersFollowTheirConditions) {

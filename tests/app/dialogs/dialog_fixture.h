@@ -21,22 +21,18 @@
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public ApplicationTest {
   protected:
     void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-        KeplerEdit = {};
-        KeplerEditName[0] = '\0';
+        ApplicationTest::SetUp();
         SatelliteDatabase->Open = 1;
         unexpectedRuns = UnexpectedModalRuns();
     }
     void TearDown() override {
+        StopApp();
         EXPECT_EQ(PendingModalHandlers(), 0) << "a queued window did not open";
         EXPECT_EQ(UnexpectedModalRuns(), unexpectedRuns) << "a window opened unexpectedly";
-        ClearModalHandlers();
-        SatelliteDatabase->Clear();
-        SatelliteDatabase->Open = 0;
+        ApplicationTest::TearDown();
     }
 
     int unexpectedRuns = 0;
