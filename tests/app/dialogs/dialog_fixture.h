@@ -56,6 +56,24 @@ inline void AnswerBox(std::vector<Box>& boxes, int answer) {
     });
 }
 
+// Runs the dialog of that template modally, without a parent, with the handler acting in it;
+// answers what Execute answered.
+template <class Dialog>
+int RunDialog(int resource, ModalHandler act) {
+    ExpectModal(std::move(act));
+    return ExecuteDialog<Dialog>(nullptr, resource);
+}
+
+// The ways out of a dialog other than OK, each as the user takes it.
+// clang-format off
+inline const std::pair<const char*, void (*)(ModalAccess&)> kWaysOutButOk[] = {
+    {"Cancel", [](ModalAccess& d) { d.Click(IDCANCEL); }},
+    {"Esc", [](ModalAccess& d) { d.PressEscape(); }},
+    {"Close on the system menu", [](ModalAccess& d) { d.SystemClose(); }},
+    {"Alt+F4", [](ModalAccess& d) { d.PressAltF4(); }},
+};
+// clang-format on
+
 inline std::vector<std::string> Items(const ModalAccess& dialog, int id) {
     std::vector<std::string> items;
     for (int i = 0; i < dialog.ItemCount(id); ++i) items.push_back(dialog.ItemTextAt(id, i));
