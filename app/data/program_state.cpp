@@ -1,5 +1,7 @@
 #include "app/data/program_state.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -35,3 +37,9 @@ RotatorSteps LastRotatorPosition = {};
 RotatorSteps ZeroPoint = {};
 KeplerElements KeplerEdit = {};
 char KeplerEditName[KeplerEditNameSize] = {};
+
+void SetCurrentSatelliteName(std::string_view name) {
+    const std::size_t length = std::min(name.size(), CurrentSatelliteNameSize - 1);
+    std::memcpy(CurrentSatelliteName, name.data(), length);
+    CurrentSatelliteName[length] = '\0';
+}

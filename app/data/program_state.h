@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "app/data/satellite_database.h"
 
@@ -30,6 +31,8 @@ inline constexpr std::size_t KeplerEditNameSize = MaxRecordNameLength + 1;
 extern Satellitendatenbank* const SatelliteDatabase;
 
 extern char CurrentSatelliteName[CurrentSatelliteNameSize];
+// CurrentSatelliteName = name, cut to its 19 characters.
+void SetCurrentSatelliteName(std::string_view name);
 extern SiteSettingsRecord SiteSettings;
 extern std::int8_t RotatorPort;  // 0 = no rotator
 extern std::int16_t MotorStatus;

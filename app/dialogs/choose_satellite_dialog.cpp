@@ -1,16 +1,9 @@
 #include "app/dialogs/choose_satellite_dialog.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "app/data/program_state.h"
 #include "resources/resource_ids.h"
-
-void SetCurrentSatelliteName(const std::string& name) {
-    const std::size_t length = std::min(name.size(), CurrentSatelliteNameSize - 1);
-    std::memcpy(CurrentSatelliteName, name.data(), length);
-    CurrentSatelliteName[length] = '\0';
-}
 
 ChoosSatellitDialog::ChoosSatellitDialog(TWindow* parent, TResId resId, TModule* module)
     : TDialog(parent, resId, module) {}

@@ -2,12 +2,7 @@
 // the selected one the satellite to track, Cancel leaves it.
 #pragma once
 
-#include <string>
-
 #include "platform/classlib/dialog.h"
-
-// CurrentSatelliteName = name, cut to its 19 characters.
-void SetCurrentSatelliteName(const std::string& name);
 
 class ChoosSatellitDialog : public TDialog {
   public:

@@ -2,7 +2,6 @@
 
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
-#include "app/dialogs/choose_satellite_dialog.h"
 #include "app/tracking/tracking_commands.h"
 #include "resources/resource_ids.h"
 

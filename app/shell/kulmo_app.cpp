@@ -5,11 +5,17 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/dialogs/choose_satellite_dialog.h"
 #include "app/dialogs/database_dialog_commands.h"
 #include "app/dialogs/local_settings_dialog.h"
+#include "app/dialogs/location_editor_dialog.h"
+#include "app/dialogs/satellite_editor_dialog.h"
 #include "app/dialogs/system_time_dialog.h"
+#include "app/dialogs/visible_satellites_dialog.h"
 #include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
+#include "app/rotor/goto_dialog.h"
+#include "app/rotor/jog_dialogs.h"
 #include "app/rotor/rotor_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
@@ -292,10 +298,7 @@ void kulmoApp::CmHelpOnHelp() {
     ShowHelp(this, MainHandle(*this), kHelpFileName, HELP_HELPONHELP, 0);
 }
 
-void kulmoApp::CmAbout() {
-    kulmoAboutDlg dialog(GetMainWindow(), IDD_ABOUT);
-    dialog.Execute();
-}
+void kulmoApp::CmAbout() { ExecuteDialog<kulmoAboutDlg>(GetMainWindow(), IDD_ABOUT); }
 
 // Window
 
@@ -312,12 +315,18 @@ void kulmoApp::CeWindowCommand(TCommandEnabler& ce) { EnableWindowCommand(ce); }
 
 // Tools: the rotator dialogs, with the client window as parent.
 
-void kulmoApp::CmManualControl() { RunManualControlDialog(ClientWindow(*this)); }
-void kulmoApp::CmMoveToPosition() { RunMoveToPositionDialog(ClientWindow(*this)); }
-void kulmoApp::CmSetZeropoint() { RunSetZeropointDialog(ClientWindow(*this)); }
-void kulmoApp::CmMoveZeropoint() { RunMoveZeropointDialog(ClientWindow(*this)); }
-void kulmoApp::CeRotorDialog(TCommandEnabler& ce) { EnableRotorDialog(ce); }
-void kulmoApp::CeMoveZeropoint(TCommandEnabler& ce) { EnableMoveZeropoint(ce); }
+void kulmoApp::CmManualControl() {
+    ExecuteDialog<KulmoManuellControlDialog>(ClientWindow(*this), IDD_MANUAL_CONTROL);
+}
+void kulmoApp::CmMoveToPosition() { ExecuteDialog<GotoDialog>(ClientWindow(*this), IDD_GOTO); }
+void kulmoApp::CmSetZeropoint() {
+    ExecuteDialog<KulmoZeroSetDialog>(ClientWindow(*this), IDD_SET_ZEROPOINT);
+}
+void kulmoApp::CmMoveZeropoint() {
+    ExecuteDialog<KulmoZeroMoveDialog>(ClientWindow(*this), IDD_MOVE_ZEROPOINT);
+}
+void kulmoApp::CeRotorDialog(TCommandEnabler& ce) { ce.Enable(RotorDialogAvailable()); }
+void kulmoApp::CeMoveZeropoint(TCommandEnabler& ce) { ce.Enable(MoveZeropointAvailable()); }
 
 // Window menu: check marks in the order Elevation, Azimut, Status, for the shown windows.
 
@@ -326,13 +335,10 @@ void kulmoApp::EvInitMenu(HMENU menu) { SetWindowCheckMarks(menu); }
 // Settings
 
 void kulmoApp::CmSetSystemtime() {
-    SystimeDlg dialog(ClientWindow(*this), IDD_SYSTEM_TIME);
-    dialog.Execute();
+    ExecuteDialog<SystimeDlg>(ClientWindow(*this), IDD_SYSTEM_TIME);
 }
-
 void kulmoApp::CmLocalOptions() {
-    LokaleDialog dialog(ClientWindow(*this), IDD_LOCAL_SETTINGS);
-    dialog.Execute();
+    ExecuteDialog<LokaleDialog>(ClientWindow(*this), IDD_LOCAL_SETTINGS);
 }
 
 void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
@@ -340,11 +346,19 @@ void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
 
 // Satellite choice and the database editors, with the client window as parent
 
-void kulmoApp::CmVisibleSatellites() { CmVisibleSatellitesDialog(ClientWindow(*this)); }
-void kulmoApp::CmChooseSatellite() { CmChooseSatelliteDialog(ClientWindow(*this)); }
-void kulmoApp::CmSatelliteData() { CmSatelliteDataDialog(ClientWindow(*this)); }
-void kulmoApp::CmGeographicalData() { CmGeographicalDataDialog(ClientWindow(*this)); }
-void kulmoApp::CeVisibleSatellites(TCommandEnabler& ce) { EnableVisibleSatellites(ce); }
-void kulmoApp::CeChooseSatellite(TCommandEnabler& ce) { EnableChooseSatellite(ce); }
-void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }
-void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { EnableDatabaseEditors(ce); }
+void kulmoApp::CmVisibleSatellites() {
+    ExecuteDialog<AktivSatDialog>(ClientWindow(*this), IDD_VISIBLE_SATELLITES);
+}
+void kulmoApp::CmChooseSatellite() {
+    ExecuteDialog<ChoosSatellitDialog>(ClientWindow(*this), IDD_CHOOSE_SATELLITE);
+}
+void kulmoApp::CmSatelliteData() {
+    ExecuteDialog<SatEditDialog>(ClientWindow(*this), IDD_SATELLITE_EDIT);
+}
+void kulmoApp::CmGeographicalData() {
+    ExecuteDialog<LocationEditDlg>(ClientWindow(*this), IDD_LOCATION_EDIT);
+}
+void kulmoApp::CeVisibleSatellites(TCommandEnabler& ce) { ce.Enable(VisibleSatellitesAvailable()); }
+void kulmoApp::CeChooseSatellite(TCommandEnabler& ce) { ce.Enable(ChooseSatelliteAvailable()); }
+void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { ce.Enable(DatabaseEditorsAvailable()); }
+void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { ce.Enable(DatabaseEditorsAvailable()); }

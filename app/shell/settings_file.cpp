@@ -38,11 +38,6 @@ void ScanIntegerInto(const std::string& value, std::int16_t& target) {
     ScanInteger(text, target);
 }
 
-void CopyName(char (&target)[CurrentSatelliteNameSize], const char* name) {
-    std::strncpy(target, name, CurrentSatelliteNameSize - 1);
-    target[CurrentSatelliteNameSize - 1] = '\0';
-}
-
 // Handles one line inside the block, given with its line feed when it has one; a line
 // matches at most one key.
 void ApplyLine(const std::string& piece, std::string& selected,
@@ -129,10 +124,8 @@ bool ReadSettingsFile(const char* path, const DatabaseLoadReporter& report) {
         }
     }
     if (!selected.empty() && SatelliteDatabase->Open != 0) {
-        if (const char* chosen = ChosenSatellite(selected.c_str())) {
-            const std::string name(chosen);
-            CopyName(CurrentSatelliteName, name.c_str());
-        }
+        if (const char* chosen = ChosenSatellite(selected.c_str()))
+            SetCurrentSatelliteName(std::string(chosen));
     }
     return !lines.Failed() && !lines.MetLongLine();
 }

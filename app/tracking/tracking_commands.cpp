@@ -1,7 +1,5 @@
 #include "app/tracking/tracking_commands.h"
 
-#include <cstring>
-
 #include "app/data/program_state.h"
 #include "app/tracking/orbit_position.h"
 #include "app/tracking/step_conversion.h"
@@ -10,11 +8,6 @@
 #include "rotorlib/azelcom.h"
 
 namespace {
-
-void SetCurrentSatelliteName(const char* name) {
-    std::strncpy(CurrentSatelliteName, name, CurrentSatelliteNameSize - 1);
-    CurrentSatelliteName[CurrentSatelliteNameSize - 1] = '\0';
-}
 
 bool Visible(const std::optional<OrbitFix>& fix) {
     return fix.has_value() && fix->Elevation >= SiteSettings.MinElevation;

@@ -95,6 +95,14 @@ class TDialog : public TWindow {
     std::vector<TControl*> controls_;  // owned
 };
 
+// Makes a Dialog with the given parent and template and runs it modally: what a command that
+// opens a dialog does. Answers Execute's result.
+template <class Dialog>
+int ExecuteDialog(TWindow* parent, TResId resId) {
+    Dialog dialog(parent, resId);
+    return dialog.Execute();
+}
+
 // A control of a dialog, reached by its id. Made with new, before or during the dialog's
 // set-up (or later); the dialog deletes it.
 class TControl {

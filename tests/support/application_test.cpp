@@ -28,3 +28,15 @@ void ApplicationTest::StopApp() {
     if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
     ProgramTimerId = 0;
 }
+
+bool ApplicationTest::Enabled(UINT command) const {
+    TCommandEnabler ce(command);
+    Frame()->RouteCommandEnable(ce);
+    return ce.GetEnabled();
+}
+
+TControlBar* ApplicationTest::ToolBar() const {
+    for (TWindow* child : Frame()->Children())
+        if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
+    return nullptr;
+}

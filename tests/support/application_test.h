@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/shell/kulmo_app.h"
+#include "platform/classlib/control_bar.h"
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,6 +22,10 @@ class ApplicationTest : public ProgramStateTest {
     void StartApp();
     void StopApp();
     TFrameWindow* Frame() const { return app->GetMainWindow(); }
+    // What the command's enabler answers now.
+    bool Enabled(UINT command) const;
+    // The frame's tool bar; null when it has none.
+    TControlBar* ToolBar() const;
 
     TempWorkingFolder folder;
     std::unique_ptr<kulmoApp> app;

@@ -7,11 +7,11 @@
 #include "app/shell/kulmo_app.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
-#include "tests/support/window_helpers.h"
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -20,31 +20,12 @@ class DatabaseDialogCommandsTest : public DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         clock.Set(2026, 5, 1, 0, 0, 0);  // the points the tests queue lie ahead
-        app = std::make_unique<kulmoApp>();
-        app->InitInstance();
+        StartApp();
         RotatorPort = 5;
         SatelliteDatabase->Open = 1;
         SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
     }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-        TrackSchedule.Clear();
-        DialogTest::TearDown();
-    }
-    TFrameWindow* Frame() const { return app->GetMainWindow(); }
     FakeClock clock;
-    bool Enabled(UINT command) const {
-        TCommandEnabler ce(command);
-        Frame()->RouteCommandEnable(ce);
-        return ce.GetEnabled();
-    }
-    TControlBar* ToolBar() const {
-        for (TWindow* child : Frame()->Children())
-            if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
-        return nullptr;
-    }
     // Queues a handler that notes the caption of the dialog and closes it.
     void ExpectDialog(std::vector<std::string>& captions) {
         ExpectModal([&captions](ModalAccess& d) {
@@ -52,9 +33,6 @@ class DatabaseDialogCommandsTest : public DialogTest {
             d.PressEscape();
         });
     }
-
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(DatabaseDialogCommandsTest, EnablersFollowTheirConditions) {

@@ -1,11 +1,13 @@
 // Shared set-up of the dialog tests: the program's resources, a clean program-wide state with an
-// open, empty database, and helpers to answer message boxes and read what dialogs show.
+// open, empty database, helpers to answer message boxes and read what dialogs show, and the
+// fixture of the two-mode database editors.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "app/shell/shell_state.h"
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
+#include "platform/classlib/dialog.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "tests/support/application_test.h"
@@ -21,22 +24,18 @@
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public ApplicationTest {
   protected:
     void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
-        KeplerEdit = {};
-        KeplerEditName[0] = '\0';
+        ApplicationTest::SetUp();
         SatelliteDatabase->Open = 1;
         unexpectedRuns = UnexpectedModalRuns();
     }
     void TearDown() override {
+        StopApp();
         EXPECT_EQ(PendingModalHandlers(), 0) << "a queued window did not open";
         EXPECT_EQ(UnexpectedModalRuns(), unexpectedRuns) << "a window opened unexpectedly";
-        ClearModalHandlers();
-        SatelliteDatabase->Clear();
-        SatelliteDatabase->Open = 0;
+        ApplicationTest::TearDown();
     }
 
     int unexpectedRuns = 0;
@@ -56,6 +55,24 @@ inline void AnswerBox(std::vector<Box>& boxes, int answer) {
         box.Answer(answer);
     });
 }
+
+// Runs the dialog of that template modally, without a parent, with the handler acting in it;
+// answers what Execute answered.
+template <class Dialog>
+int RunDialog(int resource, ModalHandler act) {
+    ExpectModal(std::move(act));
+    return ExecuteDialog<Dialog>(nullptr, resource);
+}
+
+// The ways out of a dialog other than OK, each as the user takes it.
+// clang-format off
+inline const std::pair<const char*, void (*)(ModalAccess&)> kWaysOutButOk[] = {
+    {"Cancel", [](ModalAccess& d) { d.Click(IDCANCEL); }},
+    {"Esc", [](ModalAccess& d) { d.PressEscape(); }},
+    {"Close on the system menu", [](ModalAccess& d) { d.SystemClose(); }},
+    {"Alt+F4", [](ModalAccess& d) { d.PressAltF4(); }},
+};
+// clang-format on
 
 inline std::vector<std::string> Items(const ModalAccess& dialog, int id) {
     std::vector<std::string> items;
@@ -98,3 +115,34 @@ inline std::vector<std::string> LocationDump() {
 inline void SaveDialogPicture(const ModalAccess& dialog, const char* name) {
     dialog.Picture().save(QString(KULMO_SCREENSHOT_DIR) + "/" + name + ".png");
 }
+
+// Tests of a database editor with a browse and an edit mode (the dialog Editor of template
+// DialogId, its list ListId and its Close button CloseId; ModeOf names the mode it shows).
+template <class Editor, int DialogId, int ListId, int CloseId,
+          std::string (*ModeOf)(const ModalAccess&)>
+class EditorTest : public DialogTest {
+  protected:
+    // Runs the editor: work acts in it; then the boxes it opens get the answers in order.
+    // Afterwards the test reads the mode and the list as they were when work returned.
+    int Run(const std::function<void(ModalAccess&)>& work, const std::vector<int>& answers = {}) {
+        ExpectModal([&](ModalAccess& d) {
+            work(d);
+            mode = ModeOf(d);
+            list = Items(d, ListId);
+            // Close is hidden in edit mode: Esc ends the dialog there
+            if (d.IsOpen() && d.IsVisible(CloseId)) d.Click(CloseId);
+            if (d.IsOpen()) d.PressEscape();
+        });
+        for (int answer : answers) AnswerBox(boxes, answer);
+        return ExecuteDialog<Editor>(nullptr, DialogId);
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const Box& b : boxes) texts.push_back(b.text);
+        return texts;
+    }
+
+    std::vector<Box> boxes;
+    std::string mode;
+    std::vector<std::string> list;
+};

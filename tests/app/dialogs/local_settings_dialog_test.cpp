@@ -15,6 +15,7 @@
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
+#include "tests/app/dialogs/dialog_fixture.h"
 #include "tests/support/window_helpers.h"
 
 namespace {
@@ -39,29 +40,19 @@ bool SameSettings(const SiteSettingsRecord& a, const SiteSettingsRecord& b) {
            a.MinElevation == b.MinElevation;
 }
 
-class LocalSettingsTest : public ::testing::Test {
+class LocalSettingsTest : public ApplicationTest {
   protected:
     void SetUp() override {
-        if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());
-        ClearModalHandlers();
-        SiteSettings = DefaultSiteSettings;
-        SatelliteDatabase->Clear();
+        ApplicationTest::SetUp();
         // in name order, as the database keeps them; two of one name
         SatelliteDatabase->AddLocation("BERLIN", 13.4, 52.5, 34.0);
         SatelliteDatabase->AddLocation("HOME", 7.25, 50.125, 310.5);
         SatelliteDatabase->AddLocation("HOME", 1.0, 2.0, 3.0);
         SatelliteDatabase->AddLocation("ZUG", -8.5, 47.1666, -99.0);
     }
-    void TearDown() override {
-        ClearModalHandlers();
-        SatelliteDatabase->Clear();
-        SiteSettings = DefaultSiteSettings;
-    }
     // Runs the dialog of command 111 with the handler acting in it.
     int Run(ModalHandler act) {
-        ExpectModal(std::move(act));
-        LokaleDialog dialog(nullptr, IDD_LOCAL_SETTINGS);
-        return dialog.Execute();
+        return RunDialog<LokaleDialog>(IDD_LOCAL_SETTINGS, std::move(act));
     }
     std::vector<std::string> Texts(ModalAccess& dialog) {
         std::vector<std::string> texts;
@@ -302,13 +293,7 @@ TEST_F(LocalSettingsTest, ReopenedAfterAnOutOfRangeLongitudeShowsZero) {
 }
 
 TEST_F(LocalSettingsTest, EveryWayOutButOkLeavesTheSettingsAlone) {
-    const std::pair<const char*, std::function<void(ModalAccess&)>> exits[] = {
-        {"Cancel", [](ModalAccess& d) { d.Click(IDCANCEL); }},
-        {"Esc", [](ModalAccess& d) { d.PressEscape(); }},
-        {"Close on the system menu", [](ModalAccess& d) { d.SystemClose(); }},
-        {"Alt+F4", [](ModalAccess& d) { d.PressAltF4(); }},
-    };
-    for (const auto& [what, leave] : exits) {
+    for (const auto& [what, leave] : kWaysOutButOk) {
         SCOPED_TRACE(what);
         int result = 0;
         bool open = true;

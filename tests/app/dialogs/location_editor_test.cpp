@@ -48,31 +48,10 @@ std::string Mode(const ModalAccess& d) {
     return "mixed";
 }
 
-class LocationEditorTest : public DialogTest {
+class LocationEditorTest : public EditorTest<LocationEditDlg, IDD_LOCATION_EDIT, IDC_LOCEDIT_LIST,
+                                             IDC_LOCEDIT_CLOSE, Mode> {
   protected:
-    int Run(const std::function<void(ModalAccess&)>& work, const std::vector<int>& answers = {}) {
-        ExpectModal([&](ModalAccess& d) {
-            work(d);
-            mode = Mode(d);
-            list = Items(d, IDC_LOCEDIT_LIST);
-            // Close is hidden in edit mode: Esc ends the dialog there
-            if (d.IsOpen() && d.IsVisible(IDC_LOCEDIT_CLOSE)) d.Click(IDC_LOCEDIT_CLOSE);
-            if (d.IsOpen()) d.PressEscape();
-        });
-        for (int answer : answers) AnswerBox(boxes, answer);
-        LocationEditDlg editor(nullptr, IDD_LOCATION_EDIT);
-        return editor.Execute();
-    }
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> texts;
-        for (const Box& b : boxes) texts.push_back(b.text);
-        return texts;
-    }
     void Home() { SatelliteDatabase->AddLocation("HOME", 12.34567, 51.2, 100.0); }
-
-    std::vector<Box> boxes;
-    std::string mode;
-    std::vector<std::string> list;
 };
 
 void Edit(ModalAccess& d, int entry) {

@@ -64,33 +64,8 @@ std::string Mode(const ModalAccess& d) {
     return "mixed";
 }
 
-class SatelliteEditorTest : public DialogTest {
-  protected:
-    // Runs the editor: work acts in it; then the boxes it opens get the answers in order.
-    // Afterwards the test reads the mode and the list as they were when work returned.
-    int Run(const std::function<void(ModalAccess&)>& work, const std::vector<int>& answers = {}) {
-        ExpectModal([&](ModalAccess& d) {
-            work(d);
-            mode = Mode(d);
-            list = Items(d, IDC_SATEDIT_LIST);
-            // Close is hidden in edit mode: Esc ends the dialog there
-            if (d.IsOpen() && d.IsVisible(IDC_SATEDIT_CLOSE)) d.Click(IDC_SATEDIT_CLOSE);
-            if (d.IsOpen()) d.PressEscape();
-        });
-        for (int answer : answers) AnswerBox(boxes, answer);
-        SatEditDialog editor(nullptr, IDD_SATELLITE_EDIT);
-        return editor.Execute();
-    }
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> texts;
-        for (const Box& b : boxes) texts.push_back(b.text);
-        return texts;
-    }
-
-    std::vector<Box> boxes;
-    std::string mode;
-    std::vector<std::string> list;
-};
+using SatelliteEditorTest =
+    EditorTest<SatEditDialog, IDD_SATELLITE_EDIT, IDC_SATEDIT_LIST, IDC_SATEDIT_CLOSE, Mode>;
 
 TEST_F(SatelliteEditorTest, OpensInBrowseModeWithTheSortedNamesAndEntryZeroSelected) {
     SatelliteDatabase->AddGeoSatellite("ZETA", 1.0);
@@ -389,7 +364,7 @@ TEST_F(SatelliteEditorTest, EllipticalSatellitesStoreWhatKeplerEditHolds) {
         Run(
             [&](ModalAccess& d) {
                 c.before(d);
-                Edit(d, 0);  // ASTRA becomes elliptical
+                Edit(d, 0);                                  // ASTRA becomes elliptical
                 d.SetItemText(IDC_SATEDIT_LONGITUDE, "77");  // hidden by the switch; not read
                 d.Click(IDC_SATEDIT_ELLIPTICAL);
                 d.Click(IDC_SATEDIT_OK);

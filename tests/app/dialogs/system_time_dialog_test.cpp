@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/window_helpers.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
+#include "tests/app/dialogs/dialog_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -74,18 +75,9 @@ std::string Shown(ModalAccess& dialog) {
     return s;
 }
 
-class SystemTimeTest : public ::testing::Test {
+class SystemTimeTest : public ApplicationTest {
   protected:
-    void SetUp() override {
-        if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());
-        ClearModalHandlers();
-    }
-    void TearDown() override { ClearModalHandlers(); }
-    int Run(ModalHandler act) {
-        ExpectModal(std::move(act));
-        SystimeDlg dialog(nullptr, IDD_SYSTEM_TIME);
-        return dialog.Execute();
-    }
+    int Run(ModalHandler act) { return RunDialog<SystimeDlg>(IDD_SYSTEM_TIME, std::move(act)); }
     // Opens the dialog on the date and time, clicks the buttons and answers what it shows.
     std::string AfterClicks(PcDate date, PcTime time, std::vector<int> buttons) {
         clock.date = date;
@@ -258,13 +250,7 @@ TEST_F(SystemTimeTest, ARefusedClockIsNotReported) {
 }
 
 TEST_F(SystemTimeTest, EveryWayOutButOkLeavesTheClockAlone) {
-    const std::pair<const char*, std::function<void(ModalAccess&)>> exits[] = {
-        {"Cancel", [](ModalAccess& d) { d.Click(IDCANCEL); }},
-        {"Esc", [](ModalAccess& d) { d.PressEscape(); }},
-        {"Close on the system menu", [](ModalAccess& d) { d.SystemClose(); }},
-        {"Alt+F4", [](ModalAccess& d) { d.PressAltF4(); }},
-    };
-    for (const auto& [what, leave] : exits) {
+    for (const auto& [what, leave] : kWaysOutButOk) {
         SCOPED_TRACE(what);
         bool open = true;
         const int result = Run([&](ModalAccess& dialog) {

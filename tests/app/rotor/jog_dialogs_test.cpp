@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/rotor/jog_rules.h"
-#include "app/rotor/rotor_commands.h"
-#include "tests/support/window_helpers.h"
 #include "tests/app/rotor/rotor_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -17,18 +16,12 @@ constexpr int kJogDialogs[] = {IDD_MANUAL_CONTROL, IDD_SET_ZEROPOINT, IDD_MOVE_Z
 int RunJogDialog(int resource, ModalHandler handler) {
     ExpectModal(std::move(handler));
     switch (resource) {
-        case IDD_MANUAL_CONTROL: {
-            KulmoManuellControlDialog dialog(nullptr, resource);
-            return dialog.Execute();
-        }
-        case IDD_SET_ZEROPOINT: {
-            KulmoZeroSetDialog dialog(nullptr, resource);
-            return dialog.Execute();
-        }
-        default: {
-            KulmoZeroMoveDialog dialog(nullptr, resource);
-            return dialog.Execute();
-        }
+        case IDD_MANUAL_CONTROL:
+            return ExecuteDialog<KulmoManuellControlDialog>(nullptr, resource);
+        case IDD_SET_ZEROPOINT:
+            return ExecuteDialog<KulmoZeroSetDialog>(nullptr, resource);
+        default:
+            return ExecuteDialog<KulmoZeroMoveDialog>(nullptr, resource);
     }
 }
 

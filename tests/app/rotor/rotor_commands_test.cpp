@@ -8,11 +8,11 @@
 #include "app/shell/timer_routine.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
-#include "tests/support/window_helpers.h"
 #include "platform/winapi/timer.h"
 #include "platform/winapi/window.h"
 #include "tests/app/rotor/rotor_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/window_helpers.h"
 
 namespace {
 
@@ -37,23 +37,10 @@ class RotorCommandsTest : public RotorDialogTest {
     void SetUp() override {
         RotorDialogTest::SetUp();
         clock.Set(2026, 5, 1, 10, 15, 0);
-        app = std::make_unique<kulmoApp>();
-        app->InitInstance();
+        StartApp();
     }
-    void TearDown() override {
-        app.reset();
-        if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-        ProgramTimerId = 0;
-        TrackSchedule.Clear();
-        RotorDialogTest::TearDown();
-    }
-    HWND Frame() const { return app->GetMainWindow()->GetHandle(); }
+    HWND Frame() const { return ApplicationTest::Frame()->GetHandle(); }
     TWindow* Client() const { return app->GetMainWindow()->GetClientWindow(); }
-    bool Enabled(UINT command) const {
-        TCommandEnabler ce(command);
-        app->GetMainWindow()->RouteCommandEnable(ce);
-        return ce.GetEnabled();
-    }
     void SetTracking(bool on) {
         TrackSchedule.Clear();
         if (on) EnqueueTrackPoint(Moment{2026, 5, 1, 23, 0, 0}, 10.0, 10.0);
@@ -69,9 +56,7 @@ class RotorCommandsTest : public RotorDialogTest {
         });
     }
 
-    TempWorkingFolder folder;
     FakeClock clock;
-    std::unique_ptr<kulmoApp> app;
 };
 
 TEST_F(RotorCommandsTest, EnablersFollowRotatorAndTracking) {
@@ -178,9 +163,7 @@ TEST_F(RotorCommandsTest, ToolsMenuItemsOpenTheirDialogs) {
 }
 
 TEST_F(RotorCommandsTest, ToolBarButtonsOpenTheirDialogs) {
-    TControlBar* bar = nullptr;
-    for (TWindow* child : app->GetMainWindow()->Children())
-        if ((bar = dynamic_cast<TControlBar*>(child)) != nullptr) break;
+    TControlBar* bar = ToolBar();
     ASSERT_NE(bar, nullptr);
     kulmo_test::RunLoopFor(30);  // idle time enables the buttons
     for (UINT command : kToolsCommands) {

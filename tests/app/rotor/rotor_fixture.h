@@ -22,14 +22,12 @@
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 
-class RotorDialogTest : public ::testing::Test {
+class RotorDialogTest : public ApplicationTest {
   protected:
     void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
+        ApplicationTest::SetUp();
         RotatorPort = 5;
     }
-    void TearDown() override { ClearModalHandlers(); }
 
     // The commands received from the given count of commands on.
     static std::vector<std::string> SentSince(std::size_t mark) {

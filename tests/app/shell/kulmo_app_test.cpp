@@ -28,19 +28,7 @@ TEST(AdjustShowCommandTest, OnlyHiddenAndMinimisedWithoutActivationStay) {
     for (auto [given, shown] : cases) EXPECT_EQ(AdjustShowCommand(given), shown) << given;
 }
 
-class KulmoAppTest : public ApplicationTest {
-  protected:
-    bool Enabled(UINT command) const {
-        TCommandEnabler ce(command);
-        Frame()->RouteCommandEnable(ce);
-        return ce.GetEnabled();
-    }
-    TControlBar* ToolBar() const {
-        for (TWindow* child : Frame()->Children())
-            if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
-        return nullptr;
-    }
-};
+class KulmoAppTest : public ApplicationTest {};
 
 TEST_F(KulmoAppTest, StartsWithTheInMemoryRotatorAtItsEndSwitches) {
     const int runs = ModalRunCount();
@@ -465,9 +453,10 @@ TEST_F(KulmoAppTest, KeysOfCommandsWithoutHandlerDoNothing) {
     StartApp();
     HWND frame = Frame()->GetHandle();
     const int runs = ModalRunCount();
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
-        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Delete, Qt::NoModifier},
+                                                              {Qt::Key_Delete, Qt::ShiftModifier},
+                                                              {Qt::Key_Insert, Qt::ControlModifier},
+                                                              {Qt::Key_Backspace, Qt::AltModifier}};
     for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);
     kulmo_test::RunLoopFor(50);
     EXPECT_EQ(ModalRunCount(), runs);
