@@ -1,7 +1,7 @@
 // The keyboard of dialogs, as a dialog manager gives it: Enter presses the focused push button or
-// else the default one (which shows the default border meanwhile), Esc cancels, Alt+F4 closes,
-// the arrow keys move between the buttons of a group; a key that goes to an open list (and
-// closes it) does only that.
+// else the default one, when it is shown and enabled (it shows the default border meanwhile);
+// Esc cancels, Alt+F4 closes, the arrow keys move between the buttons of a group; a key that goes
+// to an open list (and closes it) does only that.
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -26,7 +26,9 @@ bool DialogWindow::HandleKey(QKeyEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         int id = focused != nullptr && focused->IsPushButton() ? focused->Id() : DefaultButtonId();
         DialogControl* button = Control(id);
-        if (button != nullptr && button->IsPushButton() && !button->Widget()->isEnabled()) {
+        // A default button the user cannot see or use is not pressed.
+        if (button != nullptr && button->IsPushButton() &&
+            (!button->Widget()->isEnabled() || button->Widget()->isHidden())) {
             return true;
         }
         SendCommand(id);

@@ -180,6 +180,41 @@ TEST_F(DialogTest, EnterPressesTheDefaultOrTheFocusedPushButton) {
     EXPECT_EQ(Run([](ModalAccess& d) { d.PressEnter(); }, noDefault), IDOK);
 }
 
+TEST_F(DialogTest, EnterDoesNotPressADefaultButtonThatIsHiddenOrDisabled) {
+    // An editor that swaps its button sets hides the default one; Enter from a field must not
+    // press a button the user cannot see or use.
+    const DialogControlTemplate controls[] = {
+        {"BUTTON", "Close", 1, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 70, 4, 40, 14},
+        {"EDIT", "", 101, kChild | WS_BORDER | WS_TABSTOP, 4, 4, 60, 12},
+    };
+    const DialogTemplate dialog = {903,      kDialogStyle,    0, 0,        120, 30,
+                                   "Hidden", "MS Sans Serif", 8, controls, 2};
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> put;
+    };
+    const Case cases[] = {
+        {"hidden", [](HWND button) { ShowWindow(button, SW_HIDE); }},
+        {"disabled", [](HWND button) { EnableWindow(button, FALSE); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.commands.clear();
+        int result = Run(
+            [&](ModalAccess& d) {
+                c.put(GetDlgItem(d.Window(), 1));
+                SetFocus(GetDlgItem(d.Window(), 101));
+                EXPECT_EQ(d.FocusedId(), 101);
+                d.PressEnter();
+                EXPECT_TRUE(d.IsOpen());
+                d.Cancel();
+            },
+            dialog);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_FALSE(Saw(1, BN_CLICKED));
+    }
+}
+
 TEST_F(DialogTest, AutomaticRadioButtonsAreExclusiveWithinTheirGroupOnly) {
     Run([&](ModalAccess& d) {
         d.Click(103);
