@@ -246,6 +246,18 @@ void AwaitActive(const QPointer<QDialog>& dialog) {
 
 }  // namespace
 
+namespace {
+
+// Ends a run as Cancel as soon as its loop runs.
+void EndSoon(QDialog* dialog, ModalAccess& access, const std::function<void()>& endUnfinished) {
+    QPointer<QDialog> guard(dialog);
+    QTimer::singleShot(0, dialog, [guard, &access, endUnfinished] {
+        if (!guard.isNull() && access.IsOpen()) endUnfinished();
+    });
+}
+
+}  // namespace
+
 void RunModalLoop(QDialog* dialog, ModalAccess& access,
                   const std::function<void()>& endUnfinished) {
     ++RunCount();
@@ -269,10 +281,14 @@ void RunModalLoop(QDialog* dialog, ModalAccess& access,
             "Modal window \"%s\" opened inside a test handler without a handler of its "
             "own; ended as Cancel",
             access.Caption().c_str());
-        QPointer<QDialog> guard(dialog);
-        QTimer::singleShot(0, dialog, [guard, &access, endUnfinished] {
-            if (!guard.isNull() && access.IsOpen()) endUnfinished();
-        });
+        EndSoon(dialog, access, endUnfinished);
+    } else if (Reporter() != &LogAndAbort) {
+        // A test opened a window it queued no handler for: a failure, and no wait for a
+        // user who is not there.
+        ++UnexpectedCount();
+        ReportModalFailure(std::string("a ") + ModalKindName(access.Kind()) + " \"" +
+                           access.Caption() + "\" opened with no handler queued for it");
+        EndSoon(dialog, access, endUnfinished);
     }
     dialog->exec();
 }

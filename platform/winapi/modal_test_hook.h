@@ -9,8 +9,9 @@
 // up) takes the next queued handler, while the first handler waits in its call. A run whose handler
 // returns without ending it is ended as Cancel, and so is a window that a handler's actions open
 // while no handler is queued for it (with a warning, counted by UnexpectedModalRuns), so a test
-// cannot hang on a forgotten window. Outside handlers, a run with no handler queued waits for the
-// user as in the program.
+// cannot hang on a forgotten window. Outside handlers, a run with no handler queued fails the
+// test and is ended as Cancel when a failure reporter is installed (the test main installs
+// one); without one, as in the program, it waits for the user.
 //
 //   ExpectModal([](ModalAccess& box) {
 //       EXPECT_EQ(box.Text(), "Position out of Range");

@@ -53,7 +53,7 @@ TEST_F(DatabaseDialogCommandsTest, EnablersFollowTheirConditions) {
         SCOPED_TRACE(c.what);
         RotatorPort = c.rotator ? 5 : 0;
         TrackSchedule.Clear();
-        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        if (c.tracking) EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
         SatelliteDatabase->Clear();
         SatelliteDatabase->Open = c.open ? 1 : 0;
         if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
@@ -82,7 +82,7 @@ TEST_F(DatabaseDialogCommandsTest, AcceleratorsOpenTheDialogs) {
                                                   "Satellite-Database", "Location-Database"}));
 
     // Disabled, the keys open nothing.
-    EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+    EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
     const int runs = ModalRunCount();
     for (auto [key, modifiers] : keys) kulmo_test::PressKey(frame, key, modifiers);
     kulmo_test::RunLoopFor(20);
@@ -139,7 +139,7 @@ TEST_F(DatabaseDialogCommandsTest, ToolBarButtonsOpenTheDialogsWhenEnabled) {
                                                   "Choose Satellite"}));
     EXPECT_EQ(bar->GadgetWithId(CM_VISIBLE_SATELLITES), nullptr);  // no button of its own
 
-    EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+    EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
     // the next idle time disables them; a slow build may take a while to get there
     for (int i = 0; i < 40 && bar->GadgetWithId(CM_CHOOSE_SATELLITE)->GetEnabled(); ++i)
         kulmo_test::RunLoopFor(50);

@@ -287,7 +287,7 @@ TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
         SCOPED_TRACE(c.what);
         RotatorPort = c.rotator ? 5 : 0;
         TrackSchedule.Clear();
-        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        if (c.tracking) EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
         SatelliteDatabase->Clear();
         SatelliteDatabase->Open = c.open ? 1 : 0;
         if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
@@ -315,7 +315,7 @@ TEST_F(KulmoAppTest, SettingsAndImportEnablers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TrackSchedule.Clear();
-        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        if (c.tracking) EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
         SatelliteDatabase->Open = c.open ? 1 : 0;
         EXPECT_EQ(Enabled(CM_SET_SYSTEMTIME), c.settings);
         EXPECT_EQ(Enabled(CM_LOCAL_OPTIONS), c.settings);
@@ -343,7 +343,7 @@ TEST_F(KulmoAppTest, SettingsKeysOpenTheirDialogs) {
         EXPECT_EQ(caption, expected);
         EXPECT_EQ(PendingModalHandlers(), 0);
 
-        EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 0, 0);
+        EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
         const int runs = ModalRunCount();
         kulmo_test::PressKey(frame, key, Qt::ControlModifier);
         kulmo_test::RunLoopFor(50);

@@ -292,7 +292,7 @@ TEST_F(TrackingCommandsTest, EnablerConditions) {
         SatelliteDatabase->Clear();
         TrackSchedule.Clear();
         if (c.satellites) AddOrbit("AO-10");
-        if (c.tracking) EnqueueTrackPoint(Moment{2026, 5, 1, 1, 2, 3}, 4.0, 5.0);
+        if (c.tracking) EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 4.0, 5.0);
         RotatorPort = c.port;
         EXPECT_EQ(TrackingStartAvailable(), c.start);
         EXPECT_EQ(TrackingStopAvailable(), c.stop);
