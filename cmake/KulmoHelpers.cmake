@@ -43,5 +43,5 @@ function(kulmo_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main ${arg_LIBS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -290,5 +290,10 @@ void RunModalLoop(QDialog* dialog, ModalAccess& access,
                            access.Caption() + "\" opened with no handler queued for it");
         EndSoon(dialog, access, endUnfinished);
     }
+    QPointer<QWidget> owner =
+        dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr;
     dialog->exec();
+    // The owner becomes the active window again, as it was before the run, also where no
+    // window manager hands the keyboard back.
+    if (!owner.isNull() && owner->isVisible()) owner->activateWindow();
 }

@@ -11,6 +11,7 @@
 
 #include "platform/winapi/dialog.h"
 #include "platform/winapi/dialog_window.h"
+#include "platform/winapi/message_box.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "tests/platform/winapi/modal_owner.h"
 
@@ -142,6 +143,28 @@ TEST_F(ModalDialogTest, IsModalAndHasTheKeyboardFromTheMomentItShows) {
         EXPECT_EQ(seen.fieldAtOk, "12");
         EXPECT_EQ(modal_owner::KeysReceived(), 0);
     }
+}
+
+// When a modal run ends, its owner has the keyboard again: the frame after a dialog, the dialog
+// after a box it opened, also where no window manager would hand the keyboard back.
+TEST_F(ModalDialogTest, TheOwnerHasTheKeyboardAgainWhenARunEnds) {
+    bool dialogHadItBack = false;
+    const int result = Run(
+        [&](ModalAccess& d) {
+            ExpectModal([](ModalAccess& box) { box.Answer(IDOK); });
+            MessageBox(d.Window(), "Inside", "Message", MB_OK);
+            QCoreApplication::processEvents();
+            dialogHadItBack = QGuiApplication::focusWindow() == d.Widget()->windowHandle();
+            Press(Qt::Key_Return);
+        },
+        Template(kDialogStyle));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(dialogHadItBack);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), modal_owner::WindowOf(owner));
+    modal_owner::Received().clear();
+    Press(Qt::Key_A);
+    EXPECT_GT(modal_owner::KeysReceived(), 0);
 }
 
 TEST_F(ModalDialogTest, TheOwnerIsDisabledForTheRunAndEnabledAgainAfter) {
