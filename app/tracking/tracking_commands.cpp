@@ -16,8 +16,9 @@ bool Visible(const std::optional<OrbitFix>& fix) {
 }  // namespace
 
 Moment ReadClockMoment() {
-    PcDate date = ReadPcDate();
-    PcTime time = ReadPcTime();
+    PcDate date;
+    PcTime time;
+    ReadPcDateAndTime(date, time);
     return Moment{date.year, date.month, date.day, time.hour, time.minute, time.second};
 }
 

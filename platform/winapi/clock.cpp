@@ -102,5 +102,7 @@ PcTime ReadPcTime() {
     return t;
 }
 
+void ReadPcDateAndTime(PcDate& date, PcTime& time) { Clock().Read(date, time); }
+
 bool SetPcDate(const PcDate& date) { return Clock().SetDate(date); }
 bool SetPcTime(const PcTime& time) { return Clock().SetTime(time); }

@@ -31,6 +31,8 @@ class PcClock {
 
 PcDate ReadPcDate();
 PcTime ReadPcTime();
+// Date and time of day from one reading, so that the two never straddle midnight.
+void ReadPcDateAndTime(PcDate& date, PcTime& time);
 bool SetPcDate(const PcDate& date);
 bool SetPcTime(const PcTime& time);
 
