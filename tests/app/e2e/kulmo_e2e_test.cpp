@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/data/program_state.h"
 #include "app/dialogs/visible_satellites_dialog.h"
@@ -81,6 +82,36 @@ std::string RotatorAt() {
     return std::to_string(GETHORZPOS()) + " " + std::to_string(GETVERTPOS());
 }
 
+// Program-wide state as loaded, should another run have come first in this process: the tick
+// counter at 0, no schedule, no current satellite, the database closed and empty, and the
+// rotator at its home.
+void ResetProgramWideState() {
+    TickCounter = 0;
+    TrackSchedule.Clear();
+    CurrentSatelliteName[0] = '\0';
+    SatelliteDatabase->Clear();
+    SatelliteDatabase->Open = 0;
+    SatelliteDatabase->FileName = "new.sdb";
+    GOTOPOS(0, 0);
+}
+
+// Runs the program in the working folder as "kulmo" without arguments. Once its message loop
+// has run a few ticks, the session is called with the main frame; it ends the program (Alt+F4).
+// Returns the program's exit code; its timer is killed afterwards.
+int RunProgramWithSession(const std::function<void(HWND frame)>& session) {
+    ResetProgramWideState();
+    QTimer::singleShot(0, [&session] {
+        RunUntil([] { return TickCounter > 3; });
+        session(GetApplicationObject()->GetMainWindow()->GetHandle());
+    });
+    char name[] = "kulmo";
+    char* argv[] = {name, nullptr};
+    const int exitCode = OwlMain(1, argv);
+    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
+    ProgramTimerId = 0;
+    return exitCode;
+}
+
 TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
     TempWorkingFolder folder;
     const Moment pass = FindPass();
@@ -111,9 +142,7 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
 
     std::string movedNow, firstPointTime, movedAtFirst, movedAtSecond, trackingText;
     int pointsAfterStart = 0, pointsAfterFirst = -1;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         kulmo_test::PressKey(frame, Qt::Key_F9);
         RunUntil([] { return !TrackSchedule.Empty(); });
         movedNow = RotatorAt();
@@ -138,11 +167,6 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
         kulmo_test::SaveScreenshot(frame, "e2e_tracking");
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(movedNow, ExpectedGoto(pass));
@@ -180,13 +204,9 @@ TEST(KulmoProgramTest, AddsASatelliteAndALocationSavesThemAndTracksTheChosenOne)
                    "[Kulmo_Optionen]\nDatabase=edit.sdb\nSelectedSat=ASTRA\n"
                    "[End_Optionen]\n");
     FakeClock clock;
-    TrackSchedule.Clear();  // as loaded, also after another test in this process
-    TickCounter = 0;
 
     std::string saved, visibleLine, chosenByList, chosenByCombo, message, rotator;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         ExpectModal([](ModalAccess& editor) {
             editor.Click(IDC_SATEDIT_NEW);
             editor.SetItemText(IDC_SATEDIT_NAME, "E2E-GEO");
@@ -232,11 +252,6 @@ TEST(KulmoProgramTest, AddsASatelliteAndALocationSavesThemAndTracksTheChosenOne)
         rotator = RotatorAt();
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(PendingModalHandlers(), 0);
@@ -272,13 +287,6 @@ void KeyToMenu(Qt::Key key) {
 // site is in Kulmo.ini at exit.
 TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
     TempWorkingFolder folder;
-    // program-wide state as loaded, should another run have come first in this process
-    TickCounter = 0;
-    TrackSchedule.Clear();
-    CurrentSatelliteName[0] = '\0';
-    SatelliteDatabase->Clear();
-    SatelliteDatabase->Open = 0;
-    SatelliteDatabase->FileName = "new.sdb";
     {
         Satellitendatenbank sample;
         sample.AddGeoSatellite("ASTRA", 19.2);
@@ -294,10 +302,7 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
 
     FakeClock clock;
     std::string importCaption, settingsCaption, savedAfterImport;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
-
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         ExpectModal([&](ModalAccess& dialog) {
             importCaption = dialog.Caption();
             dialog.ChooseFile("stations.txt");
@@ -323,11 +328,6 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
         kulmo_test::RunLoopFor(50);
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(importCaption, "Import Satellite-Data (Two-Line Elements)");
@@ -345,14 +345,8 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
 TEST(KulmoProgramTest, MovesToATypedPositionOnCtrlP) {
     TempWorkingFolder folder;
     FakeClock clock;
-    // What an earlier test in this process may have left behind.
-    GOTOPOS(0, 0);
-    TrackSchedule.Clear();
-    TickCounter = 0;
     std::string shown, message, movedTo;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         ExpectModal([&](ModalAccess& dialog) {
             shown = dialog.ItemText(IDC_GOTO_AZIMUTH) + " " + dialog.ItemText(IDC_GOTO_ELEVATION);
             dialog.SetItemText(IDC_GOTO_AZIMUTH, "100");
@@ -367,11 +361,6 @@ TEST(KulmoProgramTest, MovesToATypedPositionOnCtrlP) {
         movedTo = RotatorAt();
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(shown, "0.0 0.0");
