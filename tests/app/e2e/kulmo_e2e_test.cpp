@@ -25,6 +25,7 @@
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
+#include "tests/support/element_files.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
@@ -295,10 +296,7 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
         ASSERT_TRUE(sample.Save());
     }
     WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=mine.sdb\n[End_Optionen]\n");
-    const char* line1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n";
-    const char* line2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
-    WriteWholeFile("stations.txt",
-                   std::string("ISS (ZARYA)\n") + line1 + line2 + "TIANHE\n" + line1 + line2);
+    WriteWholeFile("stations.txt", ThreeLineSet(kIssName) + ThreeLineSet("TIANHE"));
 
     FakeClock clock;
     std::string importCaption, settingsCaption, savedAfterImport;

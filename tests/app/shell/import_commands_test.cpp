@@ -14,31 +14,10 @@
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/element_files.h"
 #include "tests/support/window_helpers.h"
 
 namespace {
-
-const char* const kAmsatFile =
-    "Satellite: AO-13\n"
-    "Epoch time:      95120.84567678\n"
-    "Inclination:       57.4150 deg\n"
-    "RA of node:       212.6880 deg\n"
-    "Eccentricity:    0.7217000\n"
-    "Arg of perigee:   335.3100 deg\n"
-    "Mean anomaly:       5.4300 deg\n"
-    "Mean motion:    2.09716030 rev/day\n"
-    "Decay rate:      -1.1e-07 rev/day^2\n"
-    "\n"
-    "Satellite: RS-12\n"
-    "Epoch time:      96001.5\n"
-    "Mean motion:    13.7 rev/day\n";
-
-const char* const kLine1 =
-    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n";
-const char* const kLine2 =
-    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
-
-std::string ThreeLineSet(const std::string& name) { return name + "\n" + kLine1 + kLine2; }
 
 // Mean motion of a stored elliptical-orbit satellite; -1 when geosynchronous or absent.
 double MeanMotionOf(const char* name) {
@@ -128,7 +107,7 @@ TEST_F(ImportCommandsTest, EachImportStoresItsSetsFromTheChosenFile) {
     } cases[] = {
         {ElementFileFormat::Amsat,
          "Import Satellite-Data (Amsat-Format)",
-         kAmsatFile,
+         kAmsatTwoSets,
          {"AO-13", "RS-12"}},
         {ElementFileFormat::TwoLine,
          "Import Satellite-Data (Two-Line Elements)",
