@@ -12,7 +12,6 @@
 #include "app/data/file_reading.h"
 #include "app/shell/kulmo_app.h"
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/element_files.h"
 #include "tests/support/window_helpers.h"
@@ -38,18 +37,14 @@ struct Box {
     std::vector<int> answers;
 };
 
-class ImportCommandsTest : public ::testing::Test {
+// The application object without its main window, and an open database "sats.sdb".
+class ImportCommandsTest : public ApplicationTest {
   protected:
     void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
+        ApplicationTest::SetUp();
         app = std::make_unique<kulmoApp>();
         SatelliteDatabase->Open = 1;
         SatelliteDatabase->FileName = "sats.sdb";
-    }
-    void TearDown() override {
-        ClearModalHandlers();
-        app.reset();
     }
     void Import(ElementFileFormat format) {
         if (format == ElementFileFormat::Amsat)
@@ -90,8 +85,6 @@ class ImportCommandsTest : public ::testing::Test {
         EXPECT_NE(shown[0].find("*.sdb"), std::string::npos) << shown[0];
     }
 
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
     ModalKind dialogKind = ModalKind::Dialog;
     std::string caption, offered;
     std::vector<std::string> filters;
@@ -272,9 +265,6 @@ TEST_F(ImportCommandsTest, Screenshots) {
     });
     app->CmImportTwoLine();
     EXPECT_GT(MeanMotionOf("ISS"), 0);
-    app.reset();
-    KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 }
 
 // A read error part way through: the sets read before it are kept, and the user is told.
