@@ -25,6 +25,7 @@
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
+#include "tests/app/e2e/run_program.h"
 #include "tests/support/element_files.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_folder.h"
@@ -96,21 +97,15 @@ void ResetProgramWideState() {
     GOTOPOS(0, 0);
 }
 
-// Runs the program in the working folder as "kulmo" without arguments. Once its message loop
-// has run a few ticks, the session is called with the main frame; it ends the program (Alt+F4).
-// Returns the program's exit code; its timer is killed afterwards.
+// Runs the program (RunProgram) from a state as loaded. Once its message loop has run a few
+// ticks, the session is called with the main frame; it ends the program (Alt+F4).
 int RunProgramWithSession(const std::function<void(HWND frame)>& session) {
     ResetProgramWideState();
     QTimer::singleShot(0, [&session] {
         RunUntil([] { return TickCounter > 3; });
         session(GetApplicationObject()->GetMainWindow()->GetHandle());
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
-    return exitCode;
+    return RunProgram();
 }
 
 TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
