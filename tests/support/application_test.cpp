@@ -1,5 +1,9 @@
 #include "tests/support/application_test.h"
 
+#include "app/data/program_state.h"
+#include "app/tracking/moment.h"
+#include "app/tracking/track_schedule.h"
+#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "platform/winapi/timer.h"
 #include "resources/kulmo_resources.h"
@@ -39,4 +43,21 @@ TControlBar* ApplicationTest::ToolBar() const {
     for (TWindow* child : Frame()->Children())
         if (auto* bar = dynamic_cast<TControlBar*>(child)) return bar;
     return nullptr;
+}
+
+void ApplicationTest::SetCommandConditions(bool rotator, bool tracking, bool open,
+                                           bool satellites) {
+    RotatorPort = rotator ? 5 : 0;
+    TrackSchedule.Clear();
+    if (tracking) EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
+    SatelliteDatabase->Clear();
+    SatelliteDatabase->Open = open ? 1 : 0;
+    if (satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+}
+
+void ApplicationTest::ExpectDialogClosedByEscape(std::vector<std::string>& captions) {
+    ExpectModal([&captions](ModalAccess& dialog) {
+        captions.push_back(dialog.Caption());
+        dialog.PressEscape();
+    });
 }

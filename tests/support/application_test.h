@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/shell/kulmo_app.h"
 #include "platform/classlib/control_bar.h"
@@ -26,6 +28,12 @@ class ApplicationTest : public ProgramStateTest {
     bool Enabled(UINT command) const;
     // The frame's tool bar; null when it has none.
     TControlBar* ToolBar() const;
+    // What the enablers of the commands look at: a rotator at port 5 or none, tracking (one
+    // point queued far ahead) or not, the database opened or never, holding the geosynchronous
+    // ASTRA or nothing.
+    static void SetCommandConditions(bool rotator, bool tracking, bool open, bool satellites);
+    // Queues a handler that notes the caption of the next modal window and closes it with Esc.
+    static void ExpectDialogClosedByEscape(std::vector<std::string>& captions);
 
     TempWorkingFolder folder;
     std::unique_ptr<kulmoApp> app;

@@ -7,6 +7,7 @@
 
 #include "app/data/amsat_reader.h"
 #include "app/data/two_line_reader.h"
+#include "tests/support/element_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -59,30 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- AMSAT files
 
-const char* const amsatTwoSets =
-    "Some header text\n"
-    "Epoch time:      11111.0\n"
-    "\n"
-    "Satellite: AO-13\n"
-    "Catalog number:  19216\n"
-    "Epoch time:      95120.84567678\n"
-    "Element set:     123\n"
-    "Inclination:       57.4150 deg\n"
-    "RA of node:       212.6880 deg\n"
-    "Eccentricity:    0.7217000\n"
-    "Arg of perigee:   335.3100 deg\n"
-    "Mean anomaly:       5.4300 deg\n"
-    "Mean motion:    2.09716030 rev/day\n"
-    "Decay rate:      -1.1e-07 rev/day^2\n"
-    "Epoch rev:        5210\n"
-    "\n"
-    "Satellite: RS-12\n"
-    "Epoch time:      96001.5\n"
-    "Inclination:       82.9200 deg\n"
-    "Mean motion:   13.74000000 rev/day\n";
-
 TEST(AmsatReaderTest, ReadsKeyedValuesFromTheirColumns) {
-    const std::vector<ElementSet> sets = ReadAmsatSets(amsatTwoSets);
+    const std::vector<ElementSet> sets = ReadAmsatSets(kAmsatTwoSets);
     ASSERT_EQ(sets.size(), 2u);
     const KeplerElements& ao13 = sets[0].Elements;
     EXPECT_EQ(sets[0].Name, "AO-13");
@@ -100,7 +79,7 @@ TEST(AmsatReaderTest, ReadsKeyedValuesFromTheirColumns) {
 }
 
 TEST(AmsatReaderTest, LastSetWithoutEmptyLineTakesMissingValuesFromTheSetBefore) {
-    const std::vector<ElementSet> sets = ReadAmsatSets(amsatTwoSets);
+    const std::vector<ElementSet> sets = ReadAmsatSets(kAmsatTwoSets);
     ASSERT_EQ(sets.size(), 2u);
     const KeplerElements& rs12 = sets[1].Elements;
     EXPECT_EQ(sets[1].Name, "RS-12");
@@ -213,14 +192,8 @@ TEST(AmsatReaderTest, NameIsTheSecondRunOfPrintableCharacters) {
 
 // ---------------------------------------------------------------- two-line element files
 
-const std::string issName = "ISS (ZARYA)";
-const std::string issLine1 =
-    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
-const std::string issLine2 =
-    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
-
 TEST(TwoLineReaderTest, ReadsEveryFieldFromItsColumns) {
-    const KeplerElements e = TwoLineElements(issLine1, issLine2);
+    const KeplerElements e = TwoLineElements(kIssLine1, kIssLine2);
     EXPECT_DOUBLE_EQ(e.MeanAnomaly, 325.0288);
     EXPECT_DOUBLE_EQ(e.RightAscension, 247.4627);
     EXPECT_DOUBLE_EQ(e.ArgumentOfPerigee, 130.536);
@@ -254,9 +227,9 @@ TEST(TwoLineReaderTest, FieldsWithoutPointsKeepTheirOwnValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string line2 = issLine2;
+        std::string line2 = kIssLine2;
         line2.replace(c.column, 8, c.field);
-        const KeplerElements e = TwoLineElements(issLine1, line2);
+        const KeplerElements e = TwoLineElements(kIssLine1, line2);
         EXPECT_DOUBLE_EQ(e.*c.element, c.value);
         EXPECT_DOUBLE_EQ(e.Eccentricity, 0.0006703);
         EXPECT_DOUBLE_EQ(e.MeanMotion, 15.72125391);
@@ -296,15 +269,15 @@ TEST(TwoLineReaderTest, NameKeepsOnlyPrintableCharacters) {
           NameCase{" \t\x01\xe4\xff", ""}, NameCase{"\xe4N O\x7f", "NO\x7f"}}) {
         EXPECT_EQ(TwoLineName(c.line), c.name) << c.line;
     }
-    const ElementSet set = TwoLineSet(issName, issLine1, issLine2);
+    const ElementSet set = TwoLineSet(kIssName, kIssLine1, kIssLine2);
     EXPECT_EQ(set.Name, "ISS(ZARYA)");
     EXPECT_EQ(set.Elements.EpochYear, 8);
 }
 
 TEST(TwoLineReaderTest, SetIsALineTwoRightAfterALineOne) {
-    const std::string file = "header\n" + issName + "\r\n" + issLine1 + "\r\n" + issLine2 +
-                             "\r\n2 stray line two\n1 lone line one\nOTHER\n" + issLine1 + "\n" +
-                             issLine2;
+    const std::string file = "header\n" + kIssName + "\r\n" + kIssLine1 + "\r\n" + kIssLine2 +
+                             "\r\n2 stray line two\n1 lone line one\nOTHER\n" + kIssLine1 + "\n" +
+                             kIssLine2;
     const std::vector<ElementSet> sets = ReadTwoLineSets(file);
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0].Name, "ISS(ZARYA)");
@@ -314,7 +287,7 @@ TEST(TwoLineReaderTest, SetIsALineTwoRightAfterALineOne) {
 
 TEST(TwoLineReaderTest, FileWithoutNameLinesNamesLaterSetsAfterTheLineTwoBefore) {
     const std::vector<ElementSet> sets =
-        ReadTwoLineSets(issLine1 + "\n" + issLine2 + "\n" + issLine1 + "\n" + issLine2 + "\n");
+        ReadTwoLineSets(kIssLine1 + "\n" + kIssLine2 + "\n" + kIssLine1 + "\n" + kIssLine2 + "\n");
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0].Name, "");
     EXPECT_EQ(sets[1].Name.substr(0, 14), "22554451.64162");
@@ -345,7 +318,7 @@ class StoreElementSetTest : public testing::Test {
 };
 
 TEST_F(StoreElementSetTest, NewNameIsAddedWithoutAQuestion) {
-    ElementSet set = TwoLineSet(issName, issLine1, issLine2);
+    ElementSet set = TwoLineSet(kIssName, kIssLine1, kIssLine2);
     StoreElementSet(database, set, Answer(false));
     EXPECT_TRUE(asked.empty());
     const SatelliteRecord* record = database.FindSatellite("ISS(ZARYA)");
@@ -408,7 +381,7 @@ TEST_F(StoreElementSetTest, QuestionText) {
 TEST_F(StoreElementSetTest, TenSetsWithoutClashAddTenSatellites) {
     std::string file;
     for (int i = 0; i < 10; ++i) {
-        file += "SAT-" + std::to_string(i) + "\n" + issLine1 + "\n" + issLine2 + "\n";
+        file += ThreeLineSet("SAT-" + std::to_string(i));
     }
     TempFolder folder;
     ASSERT_TRUE(
@@ -425,7 +398,7 @@ TEST_F(StoreElementSetTest, ImportFromFilesAndFromAMissingFile) {
     TempFolder folder;
     database.AddGeoSatellite("AO-13", 19.2);
     ASSERT_TRUE(
-        ImportAmsatFile(database, WriteFile(folder, "amsat.txt", amsatTwoSets), Answer(false))
+        ImportAmsatFile(database, WriteFile(folder, "amsat.txt", kAmsatTwoSets), Answer(false))
             .Opened);
     EXPECT_EQ(asked, std::vector<std::string>{"AO-13"});
     EXPECT_NE(database.FindSatellite("AO-13")->Longitude, nullptr);
@@ -442,7 +415,7 @@ TEST_F(StoreElementSetTest, ImportFromFilesAndFromAMissingFile) {
 // name) is skipped and counted: after a save and a load the database holds exactly what it
 // held before and the other sets of the file.
 TEST(ImportedNamesTest, NamesTheDatabaseFileCannotCarryAreSkipped) {
-    const std::string tleLines = issLine1 + "\n" + issLine2 + "\n";
+    const std::string tleLines = kIssLine1 + "\n" + kIssLine2 + "\n";
     struct Case {
         const char* what;
         const char* file;
@@ -450,11 +423,11 @@ TEST(ImportedNamesTest, NamesTheDatabaseFileCannotCarryAreSkipped) {
         ImportResult (*import)(Satellitendatenbank&, const std::string&, const ConfirmReplace&);
     };
     const Case cases[] = {
-        {"two-line, name in brackets", "tle.txt", "[BRACKET]\n" + tleLines + "NEW\n" + tleLines,
+        {"two-line, name in brackets", "tle.txt", ThreeLineSet("[BRACKET]") + ThreeLineSet("NEW"),
          &ImportTwoLineFile},
-        {"two-line, blank name line", "tle.txt", " \t \n" + tleLines + "NEW\n" + tleLines,
+        {"two-line, blank name line", "tle.txt", ThreeLineSet(" \t ") + ThreeLineSet("NEW"),
          &ImportTwoLineFile},
-        {"two-line, no name line", "tle.txt", tleLines + "NEW\n" + tleLines, &ImportTwoLineFile},
+        {"two-line, no name line", "tle.txt", tleLines + ThreeLineSet("NEW"), &ImportTwoLineFile},
         {"AMSAT, name in brackets", "amsat.txt",
          "Satellite: [BRACKET]\nInclination: 5\n\nSatellite: NEW\nInclination: 6\n",
          &ImportAmsatFile},

@@ -26,13 +26,6 @@ class DatabaseDialogCommandsTest : public DialogTest {
         SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
     }
     FakeClock clock;
-    // Queues a handler that notes the caption of the dialog and closes it.
-    void ExpectDialog(std::vector<std::string>& captions) {
-        ExpectModal([&captions](ModalAccess& d) {
-            captions.push_back(d.Caption());
-            d.PressEscape();
-        });
-    }
 };
 
 TEST_F(DatabaseDialogCommandsTest, EnablersFollowTheirConditions) {
@@ -51,12 +44,7 @@ TEST_F(DatabaseDialogCommandsTest, EnablersFollowTheirConditions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RotatorPort = c.rotator ? 5 : 0;
-        TrackSchedule.Clear();
-        if (c.tracking) EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
-        SatelliteDatabase->Clear();
-        SatelliteDatabase->Open = c.open ? 1 : 0;
-        if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+        SetCommandConditions(c.rotator, c.tracking, c.open, c.satellites);
         EXPECT_EQ(Enabled(CM_VISIBLE_SATELLITES), c.visible);
         EXPECT_EQ(Enabled(CM_CHOOSE_SATELLITE), c.choose);
         EXPECT_EQ(Enabled(CM_SATELLITE_DATA), c.editors);
@@ -74,7 +62,7 @@ TEST_F(DatabaseDialogCommandsTest, AcceleratorsOpenTheDialogs) {
         {Qt::Key_G, Qt::ControlModifier},
     };
     for (auto [key, modifiers] : keys) {
-        ExpectDialog(captions);
+        ExpectDialogClosedByEscape(captions);
         kulmo_test::PressKey(frame, key, modifiers);
         kulmo_test::RunLoopFor(20);
     }
@@ -109,7 +97,7 @@ TEST_F(DatabaseDialogCommandsTest, MenuItemsOpenTheDialogs) {
             if (a->text().toStdString() == item.text) action = a;
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isEnabled());
-        ExpectDialog(captions);
+        ExpectDialogClosedByEscape(captions);
         action->trigger();
         kulmo_test::CloseMenus(frame);
         kulmo_test::RunLoopFor(20);
@@ -131,7 +119,7 @@ TEST_F(DatabaseDialogCommandsTest, ToolBarButtonsOpenTheDialogsWhenEnabled) {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->GetEnabled());
         const TRect b = button->GetBounds();
-        ExpectDialog(captions);
+        ExpectDialogClosedByEscape(captions);
         kulmo_test::Click(bar->GetHandle(), b.left + b.Width() / 2, b.top + b.Height() / 2);
         kulmo_test::RunLoopFor(20);
     }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/data/program_state.h"
 #include "app/dialogs/visible_satellites_dialog.h"
@@ -24,6 +25,8 @@
 #include "platform/winapi/timer.h"
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
+#include "tests/app/e2e/run_program.h"
+#include "tests/support/element_files.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
@@ -81,6 +84,30 @@ std::string RotatorAt() {
     return std::to_string(GETHORZPOS()) + " " + std::to_string(GETVERTPOS());
 }
 
+// Program-wide state as loaded, should another run have come first in this process: the tick
+// counter at 0, no schedule, no current satellite, the database closed and empty, and the
+// rotator at its home.
+void ResetProgramWideState() {
+    TickCounter = 0;
+    TrackSchedule.Clear();
+    CurrentSatelliteName[0] = '\0';
+    SatelliteDatabase->Clear();
+    SatelliteDatabase->Open = 0;
+    SatelliteDatabase->FileName = "new.sdb";
+    GOTOPOS(0, 0);
+}
+
+// Runs the program (RunProgram) from a state as loaded. Once its message loop has run a few
+// ticks, the session is called with the main frame; it ends the program (Alt+F4).
+int RunProgramWithSession(const std::function<void(HWND frame)>& session) {
+    ResetProgramWideState();
+    QTimer::singleShot(0, [&session] {
+        RunUntil([] { return TickCounter > 3; });
+        session(GetApplicationObject()->GetMainWindow()->GetHandle());
+    });
+    return RunProgram();
+}
+
 TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
     TempWorkingFolder folder;
     const Moment pass = FindPass();
@@ -111,9 +138,7 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
 
     std::string movedNow, firstPointTime, movedAtFirst, movedAtSecond, trackingText;
     int pointsAfterStart = 0, pointsAfterFirst = -1;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         kulmo_test::PressKey(frame, Qt::Key_F9);
         RunUntil([] { return !TrackSchedule.Empty(); });
         movedNow = RotatorAt();
@@ -138,11 +163,6 @@ TEST(KulmoProgramTest, TracksOnF9AndWritesItsFilesOnAltF4) {
         kulmo_test::SaveScreenshot(frame, "e2e_tracking");
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(movedNow, ExpectedGoto(pass));
@@ -180,13 +200,9 @@ TEST(KulmoProgramTest, AddsASatelliteAndALocationSavesThemAndTracksTheChosenOne)
                    "[Kulmo_Optionen]\nDatabase=edit.sdb\nSelectedSat=ASTRA\n"
                    "[End_Optionen]\n");
     FakeClock clock;
-    TrackSchedule.Clear();  // as loaded, also after another test in this process
-    TickCounter = 0;
 
     std::string saved, visibleLine, chosenByList, chosenByCombo, message, rotator;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         ExpectModal([](ModalAccess& editor) {
             editor.Click(IDC_SATEDIT_NEW);
             editor.SetItemText(IDC_SATEDIT_NAME, "E2E-GEO");
@@ -232,11 +248,6 @@ TEST(KulmoProgramTest, AddsASatelliteAndALocationSavesThemAndTracksTheChosenOne)
         rotator = RotatorAt();
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(PendingModalHandlers(), 0);
@@ -272,13 +283,6 @@ void KeyToMenu(Qt::Key key) {
 // site is in Kulmo.ini at exit.
 TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
     TempWorkingFolder folder;
-    // program-wide state as loaded, should another run have come first in this process
-    TickCounter = 0;
-    TrackSchedule.Clear();
-    CurrentSatelliteName[0] = '\0';
-    SatelliteDatabase->Clear();
-    SatelliteDatabase->Open = 0;
-    SatelliteDatabase->FileName = "new.sdb";
     {
         Satellitendatenbank sample;
         sample.AddGeoSatellite("ASTRA", 19.2);
@@ -287,17 +291,11 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
         ASSERT_TRUE(sample.Save());
     }
     WriteWholeFile("Kulmo.ini", "[Kulmo_Optionen]\nDatabase=mine.sdb\n[End_Optionen]\n");
-    const char* line1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n";
-    const char* line2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
-    WriteWholeFile("stations.txt",
-                   std::string("ISS (ZARYA)\n") + line1 + line2 + "TIANHE\n" + line1 + line2);
+    WriteWholeFile("stations.txt", ThreeLineSet(kIssName) + ThreeLineSet("TIANHE"));
 
     FakeClock clock;
     std::string importCaption, settingsCaption, savedAfterImport;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
-
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         ExpectModal([&](ModalAccess& dialog) {
             importCaption = dialog.Caption();
             dialog.ChooseFile("stations.txt");
@@ -323,11 +321,6 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
         kulmo_test::RunLoopFor(50);
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(importCaption, "Import Satellite-Data (Two-Line Elements)");
@@ -345,14 +338,8 @@ TEST(KulmoProgramTest, ImportsSavesAndKeepsTheSiteOfLocalOptions) {
 TEST(KulmoProgramTest, MovesToATypedPositionOnCtrlP) {
     TempWorkingFolder folder;
     FakeClock clock;
-    // What an earlier test in this process may have left behind.
-    GOTOPOS(0, 0);
-    TrackSchedule.Clear();
-    TickCounter = 0;
     std::string shown, message, movedTo;
-    QTimer::singleShot(0, [&] {
-        RunUntil([] { return TickCounter > 3; });
-        HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+    const int exitCode = RunProgramWithSession([&](HWND frame) {
         ExpectModal([&](ModalAccess& dialog) {
             shown = dialog.ItemText(IDC_GOTO_AZIMUTH) + " " + dialog.ItemText(IDC_GOTO_ELEVATION);
             dialog.SetItemText(IDC_GOTO_AZIMUTH, "100");
@@ -367,11 +354,6 @@ TEST(KulmoProgramTest, MovesToATypedPositionOnCtrlP) {
         movedTo = RotatorAt();
         kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(shown, "0.0 0.0");

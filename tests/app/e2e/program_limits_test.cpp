@@ -15,20 +15,12 @@
 #include "platform/classlib/owl_main.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"
+#include "tests/app/e2e/run_program.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
 
 namespace {
-
-int RunProgram() {
-    char name[] = "kulmo";
-    char* argv[] = {name, nullptr};
-    const int exitCode = OwlMain(1, argv);
-    if (ProgramTimerId != 0) KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
-    return exitCode;
-}
 
 void WriteDatabase(const std::string& fileName, int satellites) {
     Satellitendatenbank database;

@@ -12,33 +12,11 @@
 #include "app/data/file_reading.h"
 #include "app/shell/kulmo_app.h"
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/timer.h"
 #include "tests/app/shell/shell_fixture.h"
+#include "tests/support/element_files.h"
 #include "tests/support/window_helpers.h"
 
 namespace {
-
-const char* const kAmsatFile =
-    "Satellite: AO-13\n"
-    "Epoch time:      95120.84567678\n"
-    "Inclination:       57.4150 deg\n"
-    "RA of node:       212.6880 deg\n"
-    "Eccentricity:    0.7217000\n"
-    "Arg of perigee:   335.3100 deg\n"
-    "Mean anomaly:       5.4300 deg\n"
-    "Mean motion:    2.09716030 rev/day\n"
-    "Decay rate:      -1.1e-07 rev/day^2\n"
-    "\n"
-    "Satellite: RS-12\n"
-    "Epoch time:      96001.5\n"
-    "Mean motion:    13.7 rev/day\n";
-
-const char* const kLine1 =
-    "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n";
-const char* const kLine2 =
-    "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
-
-std::string ThreeLineSet(const std::string& name) { return name + "\n" + kLine1 + kLine2; }
 
 // Mean motion of a stored elliptical-orbit satellite; -1 when geosynchronous or absent.
 double MeanMotionOf(const char* name) {
@@ -59,18 +37,14 @@ struct Box {
     std::vector<int> answers;
 };
 
-class ImportCommandsTest : public ::testing::Test {
+// The application object without its main window, and an open database "sats.sdb".
+class ImportCommandsTest : public ApplicationTest {
   protected:
     void SetUp() override {
-        EnsureProgramResources();
-        ResetProgramState();
+        ApplicationTest::SetUp();
         app = std::make_unique<kulmoApp>();
         SatelliteDatabase->Open = 1;
         SatelliteDatabase->FileName = "sats.sdb";
-    }
-    void TearDown() override {
-        ClearModalHandlers();
-        app.reset();
     }
     void Import(ElementFileFormat format) {
         if (format == ElementFileFormat::Amsat)
@@ -111,8 +85,6 @@ class ImportCommandsTest : public ::testing::Test {
         EXPECT_NE(shown[0].find("*.sdb"), std::string::npos) << shown[0];
     }
 
-    TempWorkingFolder folder;
-    std::unique_ptr<kulmoApp> app;
     ModalKind dialogKind = ModalKind::Dialog;
     std::string caption, offered;
     std::vector<std::string> filters;
@@ -128,7 +100,7 @@ TEST_F(ImportCommandsTest, EachImportStoresItsSetsFromTheChosenFile) {
     } cases[] = {
         {ElementFileFormat::Amsat,
          "Import Satellite-Data (Amsat-Format)",
-         kAmsatFile,
+         kAmsatTwoSets,
          {"AO-13", "RS-12"}},
         {ElementFileFormat::TwoLine,
          "Import Satellite-Data (Two-Line Elements)",
@@ -293,9 +265,6 @@ TEST_F(ImportCommandsTest, Screenshots) {
     });
     app->CmImportTwoLine();
     EXPECT_GT(MeanMotionOf("ISS"), 0);
-    app.reset();
-    KillTimer(nullptr, ProgramTimerId);
-    ProgramTimerId = 0;
 }
 
 // A read error part way through: the sets read before it are kept, and the user is told.

@@ -285,12 +285,7 @@ TEST_F(KulmoAppTest, EnablersFollowTheirConditions) {
     StartApp();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RotatorPort = c.rotator ? 5 : 0;
-        TrackSchedule.Clear();
-        if (c.tracking) EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
-        SatelliteDatabase->Clear();
-        SatelliteDatabase->Open = c.open ? 1 : 0;
-        if (c.satellites) SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+        SetCommandConditions(c.rotator, c.tracking, c.open, c.satellites);
         for (UINT id : c.enabled) EXPECT_TRUE(Enabled(id)) << id;
         for (UINT id : c.disabled) EXPECT_FALSE(Enabled(id)) << id;
         for (UINT id : always) EXPECT_TRUE(Enabled(id)) << id;
@@ -333,14 +328,11 @@ TEST_F(KulmoAppTest, SettingsKeysOpenTheirDialogs) {
                                                     {Qt::Key_T, "Change Systemtime/-date"}};
     for (auto [key, expected] : keys) {
         SCOPED_TRACE(expected);
-        std::string caption;
-        ExpectModal([&](ModalAccess& dialog) {
-            caption = dialog.Caption();
-            dialog.PressEscape();
-        });
+        std::vector<std::string> captions;
+        ExpectDialogClosedByEscape(captions);
         kulmo_test::PressKey(frame, key, Qt::ControlModifier);
         kulmo_test::RunLoopFor(50);
-        EXPECT_EQ(caption, expected);
+        EXPECT_EQ(captions, std::vector<std::string>{expected});
         EXPECT_EQ(PendingModalHandlers(), 0);
 
         EnqueueTrackPoint(Moment{2099, 1, 1, 1, 2, 3}, 0, 0);
