@@ -1,5 +1,6 @@
 #include "platform/winapi/dialog_lists.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -42,8 +43,19 @@ QListWidget* NewListWidget(const ControlSource& source) {
     return list;
 }
 
+// With nothing chosen the open list has no current line, so the first arrow key lands on the
+// first name rather than the one after it.
+class ChoiceBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        QComboBox::showPopup();
+        if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
+    }
+};
+
 QComboBox* NewComboBox(const ControlSource& source) {
-    auto* combo = new QComboBox(&source.dialog);
+    auto* combo = new ChoiceBox(&source.dialog);
     uint32_t type = source.item.style & CBS_TYPEMASK;
     combo->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
     combo->setInsertPolicy(QComboBox::NoInsert);

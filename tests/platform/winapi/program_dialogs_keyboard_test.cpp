@@ -130,4 +130,23 @@ TEST_F(ProgramDialogsByKeys, LocalSettingsKeepsWhatWasTypedWhenEscClosesTheLocat
     EXPECT_EQ(modal_owner::KeysReceived(), 0);
 }
 
+TEST_F(ProgramDialogsByKeys, LocationListWithNothingChosenStartsAtTheFirstName) {
+    int result = Open(IDD_LOCAL_SETTINGS, IDC_LOCAL_LOCATIONS, [&](ModalAccess& d) {
+        SendDlgItemMessage(d.Window(), IDC_LOCAL_LOCATIONS, CB_SETCURSEL, WPARAM(-1), 0);
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(d.FocusedId(), IDC_LOCAL_LOCATIONS);
+        auto* list =
+            static_cast<QComboBox*>(WidgetOfWindow(GetDlgItem(d.Window(), IDC_LOCAL_LOCATIONS)));
+        Press(Qt::Key_F4);
+        ASSERT_TRUE(list->view()->isVisible());
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_EQ(d.SelectedIndex(IDC_LOCAL_LOCATIONS), 0);
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 }  // namespace
