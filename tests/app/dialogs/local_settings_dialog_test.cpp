@@ -338,7 +338,7 @@ TEST_F(LocalSettingsTest, WorksByKeysAlone) {
 // location and Esc closes the list, and neither ends the dialog.
 TEST_F(LocalSettingsTest, KeysOnTheOpenLocationListStayInTheList) {
     bool openAfterEnter = false, openAfterEscape = false;
-    std::string longitude, pickedLongitude = "(none picked)";
+    std::string longitude;
     const int result = Run([&](ModalAccess& dialog) {
         while (dialog.FocusedId() != IDC_LOCAL_LOCATIONS) dialog.PressTab();
         KeyOnFocus(dialog, Qt::Key_F4);
@@ -346,15 +346,6 @@ TEST_F(LocalSettingsTest, KeysOnTheOpenLocationListStayInTheList) {
         KeyOnFocus(dialog, Qt::Key_Return);
         openAfterEnter = dialog.IsOpen();
         longitude = dialog.ItemText(IDC_LOCAL_LONGITUDE);
-        const int picked = dialog.SelectedIndex(IDC_LOCAL_LOCATIONS);
-        if (picked >= 0) {
-            const std::string name = dialog.ItemTextAt(IDC_LOCAL_LOCATIONS, picked);
-            const LocationRecord* location = SatelliteDatabase->FindLocation(name.c_str());
-            char text[32];
-            std::snprintf(text, sizeof text, "%.3lf",
-                          location != nullptr ? location->Longitude : 0);
-            pickedLongitude = text;
-        }
         KeyOnFocus(dialog, Qt::Key_F4);
         KeyOnFocus(dialog, Qt::Key_Escape);
         openAfterEscape = dialog.IsOpen();
@@ -362,7 +353,7 @@ TEST_F(LocalSettingsTest, KeysOnTheOpenLocationListStayInTheList) {
     });
     EXPECT_TRUE(openAfterEnter);
     EXPECT_TRUE(openAfterEscape);
-    EXPECT_EQ(longitude, pickedLongitude);  // Enter took the highlighted location
+    EXPECT_EQ(longitude, "13.400");  // Enter took the highlighted first location
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(SameSettings(SiteSettings, DefaultSiteSettings));
 }
