@@ -74,6 +74,26 @@ inline const std::pair<const char*, void (*)(ModalAccess&)> kWaysOutButOk[] = {
 };
 // clang-format on
 
+// Whether every control of ids is shown (visible true) or every one hidden (false).
+template <typename Ids>
+bool AllVisible(const ModalAccess& dialog, const Ids& ids, bool visible) {
+    for (int id : ids)
+        if (dialog.IsVisible(id) != visible) return false;
+    return true;
+}
+
+// Presses Tab `steps` times and gives the control that had the focus after each; every one of
+// them must be visible.
+inline std::vector<int> TabWalk(ModalAccess& dialog, int steps) {
+    std::vector<int> ids;
+    for (int i = 0; i < steps; ++i) {
+        dialog.PressTab();
+        ids.push_back(dialog.FocusedId());
+        EXPECT_TRUE(dialog.IsVisible(dialog.FocusedId())) << dialog.FocusedId();
+    }
+    return ids;
+}
+
 inline std::vector<std::string> Items(const ModalAccess& dialog, int id) {
     std::vector<std::string> items;
     for (int i = 0; i < dialog.ItemCount(id); ++i) items.push_back(dialog.ItemTextAt(id, i));

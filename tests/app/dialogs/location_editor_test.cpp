@@ -21,14 +21,14 @@ std::string DeleteText(const char* name) {
 }
 
 const int kBrowseSet[] = {IDC_LOCEDIT_CLOSE, IDC_LOCEDIT_NEW, IDC_LOCEDIT_EDIT, IDC_LOCEDIT_DELETE};
-const int kEditGroup[] = {38001,
-                          38002,
-                          38003,
-                          38004,
-                          38005,
-                          38006,
-                          38007,
-                          38008,
+const int kEditGroup[] = {IDC_LOCEDIT_FRAME,
+                          IDC_LOCEDIT_NAME_LABEL,
+                          IDC_LOCEDIT_LONGITUDE_LABEL,
+                          IDC_LOCEDIT_LATITUDE_LABEL,
+                          IDC_LOCEDIT_ALTITUDE_LABEL,
+                          IDC_LOCEDIT_LONGITUDE_UNIT,
+                          IDC_LOCEDIT_LATITUDE_UNIT,
+                          IDC_LOCEDIT_ALTITUDE_UNIT,
                           IDC_LOCEDIT_LONGITUDE,
                           IDC_LOCEDIT_LATITUDE,
                           IDC_LOCEDIT_ALTITUDE,
@@ -37,14 +37,9 @@ const int kEditGroup[] = {38001,
                           IDC_LOCEDIT_CANCEL};
 
 std::string Mode(const ModalAccess& d) {
-    auto all = [&](const auto& ids, bool visible) {
-        for (int id : ids)
-            if (d.IsVisible(id) != visible) return false;
-        return true;
-    };
     if (!d.IsVisible(IDC_LOCEDIT_LIST)) return "mixed";
-    if (all(kBrowseSet, true) && all(kEditGroup, false)) return "browse";
-    if (all(kBrowseSet, false) && all(kEditGroup, true)) return "edit";
+    if (AllVisible(d, kBrowseSet, true) && AllVisible(d, kEditGroup, false)) return "browse";
+    if (AllVisible(d, kBrowseSet, false) && AllVisible(d, kEditGroup, true)) return "edit";
     return "mixed";
 }
 
@@ -267,23 +262,14 @@ TEST_F(LocationEditorTest, WithoutLocationsEditAndDeleteDoNothing) {
 
 TEST_F(LocationEditorTest, WorksByKeysAndHiddenControlsTakeNoFocus) {
     std::vector<int> browseTabs, editTabs;
-    auto cycle = [](ModalAccess& d, int steps) {
-        std::vector<int> ids;
-        for (int i = 0; i < steps; ++i) {
-            d.PressTab();
-            ids.push_back(d.FocusedId());
-            EXPECT_TRUE(d.IsVisible(d.FocusedId())) << d.FocusedId();
-        }
-        return ids;
-    };
     Run([&](ModalAccess& d) {
-        browseTabs = cycle(d, 5);
+        browseTabs = TabWalk(d, 5);
         d.PressTab();
         d.PressTab();
         ASSERT_EQ(d.FocusedId(), IDC_LOCEDIT_NEW);
         d.PressEnter();  // the focused New
         EXPECT_EQ(d.FocusedId(), IDC_LOCEDIT_NAME);
-        editTabs = cycle(d, 7);
+        editTabs = TabWalk(d, 7);
         d.SetItemText(IDC_LOCEDIT_NAME, "KEYS");
         d.PressTab();  // OK
         ASSERT_EQ(d.FocusedId(), IDC_LOCEDIT_OK);

@@ -49,18 +49,15 @@ const int kLongitudeGroup[] = {IDC_SATEDIT_LONGITUDE_LABEL, IDC_SATEDIT_LONGITUD
 
 // "browse", "geosynchronous" or "elliptical" (edit mode with that alternative), or "mixed".
 std::string Mode(const ModalAccess& d) {
-    auto all = [&](const auto& ids, bool visible) {
-        for (int id : ids)
-            if (d.IsVisible(id) != visible) return false;
-        return true;
-    };
     if (!d.IsVisible(IDC_SATEDIT_LIST)) return "mixed";
-    if (all(kBrowseSet, true) && all(kEditGroup, false) && all(kLongitudeGroup, false) &&
-        !d.IsVisible(IDC_SATEDIT_ELEMENTS))
+    if (AllVisible(d, kBrowseSet, true) && AllVisible(d, kEditGroup, false) &&
+        AllVisible(d, kLongitudeGroup, false) && !d.IsVisible(IDC_SATEDIT_ELEMENTS))
         return "browse";
-    if (!all(kBrowseSet, false) || !all(kEditGroup, true)) return "mixed";
-    if (all(kLongitudeGroup, true) && !d.IsVisible(IDC_SATEDIT_ELEMENTS)) return "geosynchronous";
-    if (all(kLongitudeGroup, false) && d.IsVisible(IDC_SATEDIT_ELEMENTS)) return "elliptical";
+    if (!AllVisible(d, kBrowseSet, false) || !AllVisible(d, kEditGroup, true)) return "mixed";
+    if (AllVisible(d, kLongitudeGroup, true) && !d.IsVisible(IDC_SATEDIT_ELEMENTS))
+        return "geosynchronous";
+    if (AllVisible(d, kLongitudeGroup, false) && d.IsVisible(IDC_SATEDIT_ELEMENTS))
+        return "elliptical";
     return "mixed";
 }
 
@@ -521,25 +518,16 @@ TEST_F(SatelliteEditorTest, WaysOutOfTheDialogDropWhatIsBeingEdited) {
 TEST_F(SatelliteEditorTest, WorksByKeysAndHiddenControlsTakeNoFocus) {
     SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
     std::vector<int> browseTabs, editTabs, ellipticalTabs;
-    auto cycle = [](ModalAccess& d, int steps) {
-        std::vector<int> ids;
-        for (int i = 0; i < steps; ++i) {
-            d.PressTab();
-            ids.push_back(d.FocusedId());
-            EXPECT_TRUE(d.IsVisible(d.FocusedId())) << d.FocusedId();
-        }
-        return ids;
-    };
     Run([&](ModalAccess& d) {
         EXPECT_EQ(d.FocusedId(), IDC_SATEDIT_CLOSE);
-        browseTabs = cycle(d, 5);  // back on Close
+        browseTabs = TabWalk(d, 5);  // back on Close
         d.PressTab();
         d.PressTab();  // New
         ASSERT_EQ(d.FocusedId(), IDC_SATEDIT_NEW);
         d.PressEnter();
         EXPECT_EQ(Mode(d), "geosynchronous");
         EXPECT_EQ(d.FocusedId(), IDC_SATEDIT_NAME);
-        editTabs = cycle(d, 7);  // back in the name field
+        editTabs = TabWalk(d, 7);  // back in the name field
         d.SetItemText(IDC_SATEDIT_NAME, "KEYSAT");
         d.PressTab();        // geosynchronous
         d.PressArrow(true);  // elliptical orbit: the elements button shows
@@ -559,7 +547,7 @@ TEST_F(SatelliteEditorTest, WorksByKeysAndHiddenControlsTakeNoFocus) {
         d.PressEnter();
         EXPECT_EQ(d.ItemText(IDC_SATEDIT_NAME), "KEYSAT");
         d.Click(IDC_SATEDIT_ELLIPTICAL);
-        ellipticalTabs = cycle(d, 7);
+        ellipticalTabs = TabWalk(d, 7);
         d.Click(IDC_SATEDIT_CANCEL);
     });
     EXPECT_EQ(browseTabs, (std::vector<int>{IDC_SATEDIT_LIST, IDC_SATEDIT_NEW, IDC_SATEDIT_EDIT,

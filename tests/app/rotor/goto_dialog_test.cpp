@@ -28,6 +28,17 @@ void ExpectResultBox(Box& box) {
     });
 }
 
+// What the dialog shows: the two fields and the three marks.
+struct Shown {
+    std::string azimuth, elevation;
+    bool absolute = false, relative = false, withZero = false;
+};
+Shown ReadShown(const ModalAccess& dialog) {
+    return {dialog.ItemText(IDC_GOTO_AZIMUTH), dialog.ItemText(IDC_GOTO_ELEVATION),
+            dialog.IsChecked(IDC_GOTO_ABSOLUTE), dialog.IsChecked(IDC_GOTO_RELATIVE),
+            dialog.IsChecked(IDC_GOTO_WITH_ZEROPOINT)};
+}
+
 int RunGoto(ModalHandler handler) {
     ExpectModal(std::move(handler));
     GotoDialog dialog(nullptr, IDD_GOTO);
@@ -63,23 +74,19 @@ TEST_F(GotoDialogTest, SetUpShowsTheLastPolledPositionLessTheZeroPoint) {
         LastRotatorPosition = c.last;
         ZeroPoint = c.zero;
         PlaceRotor({1, 1});  // the rotator itself is not asked
-        std::string caption, azimuth, elevation;
-        bool absolute = false, relative = true, withZero = true;
+        std::string caption;
+        Shown shown{"", "", false, true, true};
         RunGoto([&](ModalAccess& dialog) {
             caption = dialog.Caption();
-            azimuth = dialog.ItemText(IDC_GOTO_AZIMUTH);
-            elevation = dialog.ItemText(IDC_GOTO_ELEVATION);
-            absolute = dialog.IsChecked(IDC_GOTO_ABSOLUTE);
-            relative = dialog.IsChecked(IDC_GOTO_RELATIVE);
-            withZero = dialog.IsChecked(IDC_GOTO_WITH_ZEROPOINT);
+            shown = ReadShown(dialog);
             dialog.Cancel();
         });
         EXPECT_EQ(caption, "Move Quadrovel to Position");
-        EXPECT_EQ(azimuth, c.azimuth);
-        EXPECT_EQ(elevation, c.elevation);
-        EXPECT_TRUE(absolute);
-        EXPECT_FALSE(relative);
-        EXPECT_FALSE(withZero);
+        EXPECT_EQ(shown.azimuth, c.azimuth);
+        EXPECT_EQ(shown.elevation, c.elevation);
+        EXPECT_TRUE(shown.absolute);
+        EXPECT_FALSE(shown.relative);
+        EXPECT_FALSE(shown.withZero);
     }
 }
 
@@ -209,19 +216,14 @@ TEST_F(GotoDialogTest, ChoosingASatelliteFillsTheFieldsAsAbsoluteDegrees) {
     SiteSettings.Latitude = 48.25;
     TheFakeOrbit().geo = FakeFix{123.456, 30.127};
     ZeroPoint = {20, 10};
-    std::string azimuth, elevation;
-    bool absolute = false, relative = true, withZero = true;
+    Shown shown{"", "", false, true, true};
     Box box;
     const std::size_t mark = Mark();
     RunGoto([&](ModalAccess& dialog) {
         dialog.Click(IDC_GOTO_RELATIVE);
         dialog.Click(IDC_GOTO_WITH_ZEROPOINT);
         dialog.SelectText(IDC_GOTO_SATELLITES, "ASTRA");
-        azimuth = dialog.ItemText(IDC_GOTO_AZIMUTH);
-        elevation = dialog.ItemText(IDC_GOTO_ELEVATION);
-        absolute = dialog.IsChecked(IDC_GOTO_ABSOLUTE);
-        relative = dialog.IsChecked(IDC_GOTO_RELATIVE);
-        withZero = dialog.IsChecked(IDC_GOTO_WITH_ZEROPOINT);
+        shown = ReadShown(dialog);
         kulmo_test::SaveScreenshot(dialog.Window(), "move_to_position_dialog");
         ExpectResultBox(box);
         dialog.Ok();
@@ -231,11 +233,11 @@ TEST_F(GotoDialogTest, ChoosingASatelliteFillsTheFieldsAsAbsoluteDegrees) {
     EXPECT_DOUBLE_EQ(call.satelliteLongitude, 19.2);  // the geosynchronous ASTRA
     EXPECT_DOUBLE_EQ(call.siteLongitude, 7.5);
     EXPECT_DOUBLE_EQ(call.siteLatitude, 48.25);
-    EXPECT_EQ(azimuth, "123.5");
-    EXPECT_EQ(elevation, "30.13");
-    EXPECT_TRUE(absolute);
-    EXPECT_FALSE(relative);
-    EXPECT_FALSE(withZero);
+    EXPECT_EQ(shown.azimuth, "123.5");
+    EXPECT_EQ(shown.elevation, "30.13");
+    EXPECT_TRUE(shown.absolute);
+    EXPECT_FALSE(shown.relative);
+    EXPECT_FALSE(shown.withZero);
     // 123.5 * 6.8 + 20 and 30.13 * 6.75 + 10
     EXPECT_EQ(SentSince(mark), std::vector<std::string>{"GOTOPOS 859 213"});
 }
@@ -243,24 +245,20 @@ TEST_F(GotoDialogTest, ChoosingASatelliteFillsTheFieldsAsAbsoluteDegrees) {
 TEST_F(GotoDialogTest, SatelliteWithoutPositionLeavesTheFieldsAlone) {
     AddSatellites();
     TheFakeOrbit().geo = std::nullopt;
-    std::string azimuth, elevation;
-    bool relative = false, withZero = false;
+    Shown shown;
     RunGoto([&](ModalAccess& dialog) {
         dialog.SetItemText(IDC_GOTO_AZIMUTH, "42");
         dialog.Click(IDC_GOTO_RELATIVE);
         dialog.Click(IDC_GOTO_WITH_ZEROPOINT);
         dialog.SelectText(IDC_GOTO_SATELLITES, "EUTELSAT");
-        azimuth = dialog.ItemText(IDC_GOTO_AZIMUTH);
-        elevation = dialog.ItemText(IDC_GOTO_ELEVATION);
-        relative = dialog.IsChecked(IDC_GOTO_RELATIVE);
-        withZero = dialog.IsChecked(IDC_GOTO_WITH_ZEROPOINT);
+        shown = ReadShown(dialog);
         dialog.Cancel();
     });
     EXPECT_EQ(TheFakeOrbit().geoCalls.size(), 1u);
-    EXPECT_EQ(azimuth, "42");
-    EXPECT_EQ(elevation, "0.0");
-    EXPECT_TRUE(relative);
-    EXPECT_TRUE(withZero);
+    EXPECT_EQ(shown.azimuth, "42");
+    EXPECT_EQ(shown.elevation, "0.0");
+    EXPECT_TRUE(shown.relative);
+    EXPECT_TRUE(shown.withZero);
 }
 
 TEST_F(GotoDialogTest, EmptyDatabaseGivesAnEmptyListAndTypingStillWorks) {
