@@ -94,8 +94,18 @@ int ListControl::InsertItem(int index, const QString& text) {
 int ListControl::AddItem(const QString& text) {
     int index = Count();
     if (sorted_) {
-        index = 0;
-        while (index < Count() && ItemText(index).compare(text, Qt::CaseInsensitive) <= 0) ++index;
+        // After the last item that does not sort behind the text, found by halving the range
+        // on the order the items already have: equal items keep their order of arrival.
+        int low = 0;
+        int high = Count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (ItemText(middle).compare(text, Qt::CaseInsensitive) <= 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        index = low;
     }
     return InsertItem(index, text);
 }
@@ -211,7 +221,12 @@ void ListBoxControl::InsertInWidget(int index, const QString& text) {
     list_->insertItem(index, text);
 }
 
-void ListBoxControl::RemoveFromWidget(int index) { delete list_->takeItem(index); }
+void ListBoxControl::RemoveFromWidget(int index) {
+    // The selection goes with its item; one below the item keeps pointing at its item.
+    const bool wasCurrent = index == CurrentIndex();
+    delete list_->takeItem(index);
+    if (wasCurrent) MoveCurrent(-1);
+}
 
 void ListBoxControl::ClearWidget() { list_->clear(); }
 

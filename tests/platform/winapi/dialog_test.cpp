@@ -330,6 +330,56 @@ TEST_F(DialogTest, SortedListBoxesKeepTheirItemsInOrderUnsortedOnesInInsertionOr
     EXPECT_FALSE(Saw(110, LBN_SELCHANGE));
 }
 
+TEST_F(DialogTest, SortedListBoxesPlaceEqualItemsAfterTheOnesThatCameFirst) {
+    Run([&](ModalAccess& d) {
+        HWND hwnd = d.Window();
+        std::vector<LRESULT> at;
+        // Letter case is ignored: "AO", "ao" and "Ao" are equal lines.
+        for (const char* item :
+             {"b", "AO", "ao", "MOLNIYA 3-50", "B", "c", "Ao", "MOLNIYA 1-91", ""})
+            at.push_back(SendDlgItemMessage(hwnd, 111, LB_ADDSTRING, 0, LPARAM(item)));
+        EXPECT_EQ(at, (std::vector<LRESULT>{0, 0, 1, 3, 3, 4, 2, 6, 0}));
+        std::vector<std::string> sorted;
+        for (int i = 0; i < d.ItemCount(111); ++i) sorted.push_back(d.ItemTextAt(111, i));
+        EXPECT_EQ(sorted, (std::vector<std::string>{"", "AO", "ao", "Ao", "b", "B", "c",
+                                                    "MOLNIYA 1-91", "MOLNIYA 3-50"}));
+        d.Cancel();
+    });
+}
+
+TEST_F(DialogTest, DeletingTheSelectedItemLeavesNoSelectionOthersKeepItsItemSelected) {
+    struct Case {
+        const char* what;
+        int selected, deleted;
+        LRESULT selectedAfter;  // LB_ERR: none
+    };
+    const Case cases[] = {
+        {"the selected one", 1, 1, LB_ERR}, {"the selected last one", 3, 3, LB_ERR},
+        {"one above it", 2, 0, 1},          {"one below it", 1, 2, 1},
+        {"none selected", -1, 0, LB_ERR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.commands.clear();
+        std::string selectedText;
+        Run([&](ModalAccess& d) {
+            HWND hwnd = d.Window();
+            for (const char* item : {"ALPHA", "BETA", "GAMMA", "DELTA"})
+                SendDlgItemMessage(hwnd, 111, LB_ADDSTRING, 0, LPARAM(item));
+            if (c.selected >= 0) d.Select(111, c.selected);
+            recorder.commands.clear();
+            EXPECT_EQ(SendDlgItemMessage(hwnd, 111, LB_DELETESTRING, WPARAM(c.deleted), 0), 3);
+            EXPECT_EQ(SendDlgItemMessage(hwnd, 111, LB_GETCURSEL, 0, 0), c.selectedAfter);
+            EXPECT_EQ(d.SelectedIndex(111), int(c.selectedAfter));
+            if (c.selectedAfter >= 0) selectedText = d.ItemTextAt(111, int(c.selectedAfter));
+            d.Cancel();
+        });
+        const char* const sorted[] = {"ALPHA", "BETA", "DELTA", "GAMMA"};
+        if (c.selectedAfter >= 0) EXPECT_EQ(selectedText, sorted[c.selected]);
+        EXPECT_FALSE(Saw(111, LBN_SELCHANGE));  // deleting is the program's, not a pick
+    }
+}
+
 TEST_F(DialogTest, FieldsKeepTheirTextLimitWhileTyping) {
     Run([&](ModalAccess& d) {
         HWND hwnd = d.Window();
