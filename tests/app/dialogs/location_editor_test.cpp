@@ -249,6 +249,25 @@ TEST_F(LocationEditorTest, DeleteAsksAboutTheSelectedEntryAndLeavesTheSiteSettin
     EXPECT_DOUBLE_EQ(SiteSettings.Longitude, 12.34567);
 }
 
+TEST_F(LocationEditorTest, DeleteTwiceAsksTheSecondTimeAboutTheFirstEntry) {
+    Home();
+    SatelliteDatabase->AddLocation("BERLIN", 13.4, 52.52, 34.0);
+    SatelliteDatabase->AddLocation("PARIS", 2.35, 48.86, 35.0);
+    int selectedAfterDelete = -2;
+    Run(
+        [&](ModalAccess& d) {
+            d.Select(IDC_LOCEDIT_LIST, 1);
+            d.Click(IDC_LOCEDIT_DELETE);
+            selectedAfterDelete = d.SelectedIndex(IDC_LOCEDIT_LIST);
+            d.Click(IDC_LOCEDIT_DELETE);  // nothing selected: entry 0, confirmed
+        },
+        {IDOK, IDOK});
+    EXPECT_EQ(selectedAfterDelete, -1);  // the selection went with HOME
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{DeleteText("HOME"), DeleteText("BERLIN")}));
+    EXPECT_EQ(list, std::vector<std::string>{"PARIS"});
+    EXPECT_EQ(LocationDump(), std::vector<std::string>{Place("PARIS", 2.35, 48.86, 35)});
+}
+
 TEST_F(LocationEditorTest, WithoutLocationsEditAndDeleteDoNothing) {
     SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);  // satellites do not count
     Run([](ModalAccess& d) {

@@ -460,6 +460,24 @@ TEST_F(SatelliteEditorTest, DeleteAsksAboutTheSelectedEntry) {
     }
 }
 
+TEST_F(SatelliteEditorTest, DeleteTwiceAsksTheSecondTimeAboutTheFirstEntry) {
+    for (const char* name : {"GAMMA", "ALPHA", "BETA"})
+        SatelliteDatabase->AddGeoSatellite(name, 1.0);
+    int selectedAfterDelete = -2;
+    Run(
+        [&](ModalAccess& d) {
+            d.Select(IDC_SATEDIT_LIST, 1);
+            d.Click(IDC_SATEDIT_DELETE);
+            selectedAfterDelete = d.SelectedIndex(IDC_SATEDIT_LIST);
+            d.Click(IDC_SATEDIT_DELETE);  // nothing selected: entry 0, refused
+        },
+        {IDOK, IDCANCEL});
+    EXPECT_EQ(selectedAfterDelete, -1);  // the selection went with BETA
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{DeleteText("BETA"), DeleteText("ALPHA")}));
+    EXPECT_EQ(list, (std::vector<std::string>{"ALPHA", "GAMMA"}));
+    EXPECT_EQ(SatelliteDump(), (std::vector<std::string>{Geo("ALPHA", 1.0), Geo("GAMMA", 1.0)}));
+}
+
 TEST_F(SatelliteEditorTest, EditAndDeleteDoNothingWithoutSatellites) {
     SatelliteDatabase->AddLocation("HOME", 1, 2, 3);  // locations do not count
     const int runs = ModalRunCount();
