@@ -13,11 +13,12 @@ ChoosSatellitDialog::~ChoosSatellitDialog() = default;
 void ChoosSatellitDialog::SetupWindow() {
     TDialog::SetupWindow();
     TComboBox box(this, IDC_CHOOSE_LIST);
+    int current = -1;
     for (const SatelliteRecord* s = SatelliteDatabase->Satellites; s != nullptr; s = s->Next) {
-        box.AddString(s->Name);
-        if (s == SatelliteDatabase->Satellites || std::strcmp(s->Name, CurrentSatelliteName) == 0)
-            box.SetSelString(s->Name);
+        const int index = box.AddString(s->Name);
+        if (current < 0 && std::strcmp(s->Name, CurrentSatelliteName) == 0) current = index;
     }
+    box.SetSelIndex(current < 0 ? 0 : current);
 }
 
 void ChoosSatellitDialog::CloseWindow(int retVal) {

@@ -9,9 +9,8 @@ class ChoosSatellitDialog : public TDialog {
     ChoosSatellitDialog(TWindow* parent, TResId resId, TModule* module = nullptr);
     ~ChoosSatellitDialog() override;
 
-    // The names in database order; the first selected, then the current satellite when the
-    // database holds it, each through the combo box's select-by-text (the first item that
-    // begins with the text, letter case ignored).
+    // The names in database order; selected by its index, the first name exactly equal to the
+    // current satellite's (letter case counting), or the first name when none is.
     void SetupWindow() override;
     // OK: the selected name becomes the current satellite.
     void CloseWindow(int retVal = IDCANCEL) override;

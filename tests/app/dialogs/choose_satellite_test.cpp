@@ -36,14 +36,13 @@ TEST_F(ChooseSatelliteTest, OffersEverySatelliteInDatabaseOrderWithTheCurrentOne
         const char* selected;
     };
     const Case cases[] = {
-        {"ISS", "ISS"},
-        {"ASTRA 1C", "ASTRA 1C"},
-        {"", "AO-10"},       // none: the first
-        {"GONE", "AO-10"},   // not in the database: the first
-        {"iss", "AO-10"},    // letter case counts
-        {"ASTRA", "AO-10"},  // only a part of a name
-        // Selecting by text takes the first item that begins with it, letter case ignored.
-        {"ao-1", "AO-10"},
+        {"ISS", "ISS"},            // the current one
+        {"ASTRA 1C", "ASTRA 1C"},  // a blank in the name
+        {"", "AO-10"},             // none: the first
+        {"GONE", "AO-10"},         // not in the database: the first
+        {"iss", "AO-10"},          // letter case counts
+        {"ASTRA", "AO-10"},        // only a part of a name
+        {"ao-1", "ao-1"},          // not AO-10, which begins with it in another letter case
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
@@ -77,6 +76,16 @@ TEST_F(ChooseSatelliteTest, OkTakesTheSelectedNameAndTheOtherWaysOutKeepTheOld) 
         });
         EXPECT_STREQ(CurrentSatelliteName, c.current);
     }
+}
+
+TEST_F(ChooseSatelliteTest, OkWithoutAChangeKeepsTheCurrentSatellite) {
+    SatelliteDatabase->Clear();
+    for (const char* name : {"AO-10", "ZZ", "ao-1"}) SatelliteDatabase->AddGeoSatellite(name, 1.0);
+    SetCurrent("ao-1");
+    Run([](ModalAccess& dialog) { dialog.Ok(); });
+    EXPECT_EQ(items, (std::vector<std::string>{"AO-10", "ZZ", "ao-1"}));
+    EXPECT_EQ(selected, "ao-1");
+    EXPECT_STREQ(CurrentSatelliteName, "ao-1");
 }
 
 TEST_F(ChooseSatelliteTest, WorksByKeys) {
