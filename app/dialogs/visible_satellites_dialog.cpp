@@ -1,5 +1,8 @@
 #include "app/dialogs/visible_satellites_dialog.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
 #include "app/tracking/tracking_commands.h"
@@ -7,34 +10,19 @@
 
 namespace {
 
-constexpr std::size_t kNameColumns = 13;
-
-bool NameCharacter(char c) {
-    const unsigned char code = static_cast<unsigned char>(c);
-    return code >= 33 && code <= 127;
-}
-
-std::size_t NameLength(const char* text) {
-    std::size_t length = 0;
-    while (text[length] != '\0' && NameCharacter(text[length])) ++length;
-    return length;
-}
+constexpr std::size_t kNameColumns = 13;  // a name of up to 12 characters and its blanks
+constexpr std::size_t kElevationGap = 6;  // blanks between the azimuth and "Elev.:"
 
 }  // namespace
 
 std::string VisibleSatelliteLine(const char* name, double azimuth, double elevation) {
-    std::string line(kNameColumns, ' ');
-    AppendFormatted(line, "Azim.:%5.1lf\xB0      Elev.:%5.1lf\xB0", azimuth, elevation);
-    const std::size_t length = name != nullptr ? NameLength(name) : 0;
-    if (length < kNameColumns)
-        line.replace(0, length, name, length);
-    else
-        line.replace(0, kNameColumns, std::string(name, length) + ' ');
+    std::string line = name != nullptr ? std::string(name, strnlen(name, MaxRecordNameLength)) : "";
+    const std::size_t columns = std::max(kNameColumns, line.size() + 1);
+    line.resize(columns, ' ');
+    AppendFormatted(line, "Azim.:%5.1lf\xB0", azimuth);
+    line.append(kElevationGap - (columns - kNameColumns), ' ');
+    AppendFormatted(line, "Elev.:%5.1lf\xB0", elevation);
     return line;
-}
-
-std::string NameOfVisibleLine(const std::string& line) {
-    return line.substr(0, NameLength(line.c_str()));
 }
 
 std::optional<OrbitFix> SatellitePositionNow(const SatelliteRecord& satellite) {
@@ -44,15 +32,23 @@ std::optional<OrbitFix> SatellitePositionNow(const SatelliteRecord& satellite) {
     return std::nullopt;
 }
 
-std::vector<std::string> VisibleSatelliteLines(const Satellitendatenbank& database,
-                                               double minElevation, const PositionNow& position) {
-    std::vector<std::string> lines;
+std::vector<VisibleSatellite> VisibleSatellites(const Satellitendatenbank& database,
+                                                double minElevation, const PositionNow& position) {
+    std::vector<VisibleSatellite> visible;
     for (const SatelliteRecord* s = database.Satellites; s != nullptr; s = s->Next) {
         const std::optional<OrbitFix> fix = position(*s);
         if (fix && fix->Elevation >= minElevation)
-            lines.push_back(VisibleSatelliteLine(s->Name, fix->Azimuth, fix->Elevation));
+            visible.push_back(
+                {s->Name, VisibleSatelliteLine(s->Name, fix->Azimuth, fix->Elevation)});
     }
-    return lines;
+    return visible;
+}
+
+std::string NameOfLine(const std::vector<VisibleSatellite>& satellites, const std::string& line,
+                       int before) {
+    for (const VisibleSatellite& s : satellites)
+        if (s.line == line && before-- == 0) return s.name;
+    return {};
 }
 
 DEFINE_RESPONSE_TABLE1(AktivSatDialog, TDialog)
@@ -66,9 +62,9 @@ AktivSatDialog::~AktivSatDialog() = default;
 void AktivSatDialog::SetupWindow() {
     TDialog::SetupWindow();
     TListBox list(this, IDC_VISIBLE_LIST);
-    for (const std::string& line :
-         VisibleSatelliteLines(*SatelliteDatabase, SiteSettings.MinElevation, SatellitePositionNow))
-        list.AddString(line.c_str());
+    listed_ =
+        VisibleSatellites(*SatelliteDatabase, SiteSettings.MinElevation, SatellitePositionNow);
+    for (const VisibleSatellite& s : listed_) list.AddString(s.line.c_str());
     list.SetSelIndex(0);
 }
 
@@ -77,5 +73,9 @@ void AktivSatDialog::CmChooseSatellite() {
     if (list.GetCount() <= 0) return;
     int index = list.GetSelIndex();
     if (index < 0) index = 0;
-    SetCurrentSatelliteName(NameOfVisibleLine(list.GetString(index)));
+    const std::string line = list.GetString(index);
+    int before = 0;
+    for (int i = 0; i < index; ++i)
+        if (list.GetString(i) == line) ++before;
+    SetCurrentSatelliteName(NameOfLine(listed_, line, before));
 }

@@ -12,22 +12,31 @@
 #include "app/tracking/orbit_position.h"
 #include "platform/classlib/dialog.h"
 
-// One line of the list: the name's part before its first character outside 33..127 over 13
-// blank columns (a part of 13 or 14 characters whole, followed by one blank), then
-// "Azim.:%5.1lf°      Elev.:%5.1lf°" with the degree sign of the Windows code page (0xB0).
+// One line of the list, 43 characters: the whole name over 13 blank columns, then
+// "Azim.:%5.1lf°      Elev.:%5.1lf°" with the degree sign of the Windows code page (0xB0). A
+// name longer than 12 characters keeps one blank after it and takes its extra columns out of
+// the blanks before "Elev.:".
 std::string VisibleSatelliteLine(const char* name, double azimuth, double elevation);
-// The text of a line before its first character outside 33..127: the satellite's name.
-std::string NameOfVisibleLine(const std::string& line);
 
 // A satellite's position now, or none.
 using PositionNow = std::function<std::optional<OrbitFix>(const SatelliteRecord&)>;
 // The orbit library's position: geosynchronous by longitude, elliptical by its elements with
 // the PC clock's date and time read anew for each call.
 std::optional<OrbitFix> SatellitePositionNow(const SatelliteRecord& satellite);
-// The lines of the satellites in database order whose position comes and stands at or above
-// minElevation.
-std::vector<std::string> VisibleSatelliteLines(const Satellitendatenbank& database,
-                                               double minElevation, const PositionNow& position);
+
+// A line of the list and the name of the satellite it was made from.
+struct VisibleSatellite {
+    std::string name;
+    std::string line;
+};
+// The satellites in database order whose position comes and stands at or above minElevation.
+std::vector<VisibleSatellite> VisibleSatellites(const Satellitendatenbank& database,
+                                                double minElevation, const PositionNow& position);
+// The name of the satellite of a line of the list that follows `before` lines equal to it: a
+// sorted list keeps equal lines in the order they came, so that is the satellite with that line
+// after `before` others. Empty when there is none.
+std::string NameOfLine(const std::vector<VisibleSatellite>& satellites, const std::string& line,
+                       int before);
 
 class AktivSatDialog : public TDialog {
   public:
@@ -35,9 +44,12 @@ class AktivSatDialog : public TDialog {
     ~AktivSatDialog() override;
 
     void SetupWindow() override;
-    // Button 102: the selected line's name (line 0 without a selection) becomes the current
-    // satellite; the dialog stays open. Nothing with an empty list.
+    // Button 102: the name of the satellite of the selected line (line 0 without a selection)
+    // becomes the current satellite; the dialog stays open. Nothing with an empty list.
     void CmChooseSatellite();
+
+  private:
+    std::vector<VisibleSatellite> listed_;  // in the order they were added to the list
 
     DECLARE_RESPONSE_TABLE(AktivSatDialog);
 };

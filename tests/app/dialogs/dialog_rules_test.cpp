@@ -15,72 +15,89 @@ namespace {
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-TEST(VisibleSatelliteLineTest, NameColumnsThenAzimuthAndElevation) {
+TEST(VisibleSatelliteLineTest, TheWholeNameThenAzimuthAndElevationInFortyThreeCharacters) {
     struct Case {
         std::string name;
         double azimuth, elevation;
         std::string line;
     };
-    const std::string rest = "Azim.:123.5\xB0" + Blanks(6) + "Elev.: 12.3\xB0";
+    const std::string azimuth = "Azim.:123.5\xB0";
+    const std::string elevation = "Elev.: 12.3\xB0";
+    const std::string rest = azimuth + Blanks(6) + elevation;
     const Case cases[] = {
         {"AO-10", 123.46, 12.3, "AO-10" + Blanks(8) + rest},
-        {"ASTRA 1C", 123.46, 12.3, "ASTRA" + Blanks(8) + rest},  // the part before the blank
+        {"ASTRA 1C", 123.46, 12.3, "ASTRA 1C" + Blanks(5) + rest},  // blanks and all
+        {"MOLNIYA 1-91", 123.46, 12.3, "MOLNIYA 1-91 " + rest},
         {"", 123.46, 12.3, Blanks(13) + rest},
-        {"TWELVE-CHARS", 123.46, 12.3, "TWELVE-CHARS " + rest},
-        // 13 and 14 characters: the whole name, then one blank.
-        {"THIRTEEN-CHAR", 123.46, 12.3, "THIRTEEN-CHAR " + rest},
-        {"FOURTEEN-CHARS", 123.46, 12.3, "FOURTEEN-CHARS " + rest},
-        // Codes outside 33..127 end the name; 127 does not.
-        {"SAT\xE9LLITE", 123.46, 12.3, "SAT" + Blanks(10) + rest},
+        // Longer names keep one blank and take their extra columns from before "Elev.:".
+        {"THIRTEEN-CHAR", 123.46, 12.3, "THIRTEEN-CHAR " + azimuth + Blanks(5) + elevation},
+        {"FOURTEEN CHARS", 123.46, 12.3, "FOURTEEN CHARS " + azimuth + Blanks(4) + elevation},
+        // Any character of the name is shown.
+        {"SAT\xE9LLITE", 123.46, 12.3, "SAT\xE9LLITE" + Blanks(4) + rest},
         {"A\x7F"
          "B\tC",
          123.46, 12.3,
          "A\x7F"
-         "B" +
-             Blanks(10) + rest},
+         "B\tC" +
+             Blanks(8) + rest},
         {"LOW", 0.0, -5.04, "LOW" + Blanks(10) + "Azim.:  0.0\xB0" + Blanks(6) + "Elev.: -5.0\xB0"},
         {"HIGH", 360.0, 90.0,
          "HIGH" + Blanks(9) + "Azim.:360.0\xB0" + Blanks(6) + "Elev.: 90.0\xB0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(VisibleSatelliteLine(c.name.c_str(), c.azimuth, c.elevation), c.line);
+        const std::string line = VisibleSatelliteLine(c.name.c_str(), c.azimuth, c.elevation);
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(line.size(), 43u);
     }
-    EXPECT_EQ(VisibleSatelliteLine("AO-10", 123.46, 12.3).size(), 43u);
 }
 
-TEST(VisibleSatelliteLineTest, ChooseTakesTheNameOfTheLine) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"AO-10", "AO-10"},
-        {"ASTRA 1C", "ASTRA"},
-        {"THIRTEEN-CHAR", "THIRTEEN-CHAR"},
-        {"FOURTEEN-CHARS", "FOURTEEN-CHARS"},
-        {"SAT\xE9LLITE", "SAT"},
-        {"", ""},
+TEST(VisibleSatelliteLineTest, ALineGivesTheNameOfItsSatellite) {
+    // "AO" and "AO " give equal lines at the same position; the list keeps their order.
+    const std::vector<VisibleSatellite> satellites = {
+        {"MOLNIYA 3-50", VisibleSatelliteLine("MOLNIYA 3-50", 1.0, 2.0)},
+        {"AO", VisibleSatelliteLine("AO", 1.0, 2.0)},
+        {"MOLNIYA 1-91", VisibleSatelliteLine("MOLNIYA 1-91", 1.0, 2.0)},
+        {"AO ", VisibleSatelliteLine("AO ", 1.0, 2.0)},
     };
-    for (const auto& [name, chosen] : cases) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(NameOfVisibleLine(VisibleSatelliteLine(name.c_str(), 1.0, 2.0)), chosen);
+    struct Case {
+        std::string line;
+        int before;
+        std::string name;
+    };
+    const Case cases[] = {
+        {satellites[0].line, 0, "MOLNIYA 3-50"},
+        {satellites[2].line, 0, "MOLNIYA 1-91"},
+        {satellites[1].line, 0, "AO"},
+        {satellites[1].line, 1, "AO "},
+        {satellites[1].line, 2, ""},
+        {VisibleSatelliteLine("MOLNIYA", 1.0, 2.0), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line + " after " + std::to_string(c.before));
+        EXPECT_EQ(NameOfLine(satellites, c.line, c.before), c.name);
     }
 }
 
-TEST(VisibleSatelliteLineTest, LinesInDatabaseOrderAtOrAboveTheMinimum) {
+TEST(VisibleSatelliteLineTest, SatellitesInDatabaseOrderAtOrAboveTheMinimum) {
     Satellitendatenbank database;
     database.AddGeoSatellite("C-AT", 1.0);
     database.AddGeoSatellite("A-BELOW", 2.0);
     database.AddGeoSatellite("B-NONE", 3.0);
-    database.AddGeoSatellite("D-HIGH", 4.0);
+    database.AddGeoSatellite("D HIGH", 4.0);
     const std::map<double, std::optional<OrbitFix>> fixes = {
         {1.0, OrbitFix{10.0, 3.0}},
         {2.0, OrbitFix{20.0, 2.9999}},
         {3.0, std::nullopt},
         {4.0, OrbitFix{30.0, 45.0}},
     };
-    const auto lines = VisibleSatelliteLines(
+    const auto visible = VisibleSatellites(
         database, 3.0, [&](const SatelliteRecord& s) { return fixes.at(*s.Longitude); });
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], VisibleSatelliteLine("C-AT", 10.0, 3.0));
-    EXPECT_EQ(lines[1], VisibleSatelliteLine("D-HIGH", 30.0, 45.0));
+    ASSERT_EQ(visible.size(), 2u);
+    EXPECT_EQ(visible[0].name, "C-AT");
+    EXPECT_EQ(visible[0].line, VisibleSatelliteLine("C-AT", 10.0, 3.0));
+    EXPECT_EQ(visible[1].name, "D HIGH");
+    EXPECT_EQ(visible[1].line, VisibleSatelliteLine("D HIGH", 30.0, 45.0));
 }
 
 TEST(TwoModeEditorRulesTest, NamesAreCutToFourteenCharacters) {

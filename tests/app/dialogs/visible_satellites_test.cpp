@@ -1,3 +1,6 @@
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QStyle>
 #include <algorithm>
 #include <map>
 
@@ -26,8 +29,9 @@ class VisibleSatellitesTest : public DialogTest {
         SatelliteDatabase->AddOrbitSatellite(name, key, 20, 30, 40, 0.5, 2.0, 0, 0, 0, 123.5, 26);
         fixes[key] = fix;
     }
-    // The fixture: a blank in a name, names of 13 and 14 characters, a geosynchronous satellite
-    // at exactly the minimum elevation, one just below it and one without a position.
+    // The fixture: names with blanks, two of them alike up to a blank, names of 13 and 14
+    // characters, a geosynchronous satellite at exactly the minimum elevation, one just below it
+    // and one without a position.
     void AddFixture() {
         AddOrbit("AO-10", 1, FakeFix{123.46, 12.3});
         AddOrbit("THIRTEEN-CHAR", 2, FakeFix{200.0, 45.06});
@@ -35,6 +39,8 @@ class VisibleSatellitesTest : public DialogTest {
         AddOrbit("BELOW", 4, FakeFix{10.0, 2.99});
         AddOrbit("NO-POSITION", 5, std::nullopt);
         AddOrbit("iss", 6, FakeFix{300.04, 3.5});
+        AddOrbit("MOLNIYA 3-50", 7, FakeFix{140.7, 31.4});
+        AddOrbit("MOLNIYA 1-91", 8, FakeFix{95.2, 54.0});
         TheFakeOrbit().geo = FakeFix{170.26, 3.0};
         SatelliteDatabase->AddGeoSatellite("ASTRA 1C", 19.2);
     }
@@ -58,21 +64,35 @@ class VisibleSatellitesTest : public DialogTest {
     int result = 0;
 };
 
-TEST_F(VisibleSatellitesTest, ListsTheVisibleSatellitesSortedByteForByte) {
+TEST_F(VisibleSatellitesTest, ListsTheVisibleSatellitesWithTheirWholeNamesSorted) {
     AddFixture();
-    Run([](ModalAccess& dialog) {
+    std::vector<std::string> cutOff;
+    Run([&](ModalAccess& dialog) {
         SaveDialogPicture(dialog, "visible_satellites");
+        // Every line shows whole, also beside a scroll bar.
+        auto* list = dialog.Widget()->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        const int room =
+            list->viewport()->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int i = 0; i < list->count(); ++i) {
+            const QString shown = list->item(i)->text();
+            if (QFontMetrics(list->font()).horizontalAdvance(shown) + 4 > room)
+                cutOff.push_back(shown.toStdString());
+        }
         dialog.Ok();
     });
     EXPECT_EQ(caption, "Vissible Satellites");
     const std::vector<std::string> expected = {
         "AO-10" + Blanks(8) + "Azim.:123.5\xB0      Elev.: 12.3\xB0",
-        "ASTRA" + Blanks(8) + "Azim.:170.3\xB0      Elev.:  3.0\xB0",
-        "FOURTEEN-CHARS Azim.:  5.0\xB0      Elev.: 88.8\xB0",
+        "ASTRA 1C" + Blanks(5) + "Azim.:170.3\xB0      Elev.:  3.0\xB0",
+        "FOURTEEN-CHARS Azim.:  5.0\xB0    Elev.: 88.8\xB0",
         "iss" + Blanks(10) + "Azim.:300.0\xB0      Elev.:  3.5\xB0",
-        "THIRTEEN-CHAR Azim.:200.0\xB0      Elev.: 45.1\xB0",
+        "MOLNIYA 1-91 Azim.: 95.2\xB0      Elev.: 54.0\xB0",
+        "MOLNIYA 3-50 Azim.:140.7\xB0      Elev.: 31.4\xB0",
+        "THIRTEEN-CHAR Azim.:200.0\xB0     Elev.: 45.1\xB0",
     };
     EXPECT_EQ(lines, expected);
+    EXPECT_EQ(cutOff, std::vector<std::string>{});
     EXPECT_EQ(selected, 0);
     EXPECT_EQ(result, IDOK);
     EXPECT_STREQ(CurrentSatelliteName, "");  // OK only closes
@@ -116,8 +136,9 @@ TEST_F(VisibleSatellitesTest, ChooseTakesTheNameOfTheSelectedLineAndStaysOpen) {
         int line;  // -1: no line selected
         const char* chosen;
     };
-    const Case cases[] = {
-        {-1, "AO-10"}, {1, "ASTRA"}, {2, "FOURTEEN-CHARS"}, {4, "THIRTEEN-CHAR"}, {3, "iss"}};
+    const Case cases[] = {{-1, "AO-10"},       {1, "ASTRA 1C"},     {2, "FOURTEEN-CHARS"},
+                          {4, "MOLNIYA 1-91"}, {5, "MOLNIYA 3-50"}, {6, "THIRTEEN-CHAR"},
+                          {3, "iss"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         std::strcpy(CurrentSatelliteName, "before");
@@ -135,6 +156,24 @@ TEST_F(VisibleSatellitesTest, ChooseTakesTheNameOfTheSelectedLineAndStaysOpen) {
         EXPECT_TRUE(open);
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_STREQ(CurrentSatelliteName, c.chosen);  // the choice stays after closing
+    }
+}
+
+TEST_F(VisibleSatellitesTest, ChooseTellsApartSatellitesWhoseLinesAreEqual) {
+    TheFakeOrbit().geo = FakeFix{170.26, 30.0};
+    SatelliteDatabase->AddGeoSatellite("AO ", 19.2);  // a trailing blank
+    SatelliteDatabase->AddGeoSatellite("AO", 19.2);
+    for (const char* chosen : {"AO", "AO "}) {
+        SCOPED_TRACE(chosen);
+        const int line = chosen[2] == '\0' ? 0 : 1;  // the database order: "AO" first
+        Run([&](ModalAccess& dialog) {
+            dialog.Select(IDC_VISIBLE_LIST, line);
+            dialog.Click(IDC_VISIBLE_CHOOSE);
+            dialog.Ok();
+        });
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], lines[1]);
+        EXPECT_STREQ(CurrentSatelliteName, chosen);
     }
 }
 
@@ -169,7 +208,7 @@ TEST_F(VisibleSatellitesTest, WorksByKeys) {
         dialog.PressEnter();
     });
     EXPECT_EQ(focus, (std::vector<int>{IDOK, IDC_VISIBLE_LIST, IDC_VISIBLE_CHOOSE, IDOK}));
-    EXPECT_STREQ(CurrentSatelliteName, "ASTRA");
+    EXPECT_STREQ(CurrentSatelliteName, "ASTRA 1C");
     EXPECT_EQ(result, IDOK);
 }
 

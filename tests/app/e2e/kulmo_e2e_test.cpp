@@ -230,7 +230,7 @@ TEST(KulmoProgramTest, AddsASatelliteAndALocationSavesThemAndTracksTheChosenOne)
         ExpectModal([&](ModalAccess& visible) {
             for (int i = 0; i < visible.ItemCount(IDC_VISIBLE_LIST); ++i) {
                 const std::string line = visible.ItemTextAt(IDC_VISIBLE_LIST, i);
-                if (NameOfVisibleLine(line) != "E2E-GEO") continue;
+                if (line.rfind("E2E-GEO ", 0) != 0) continue;
                 visibleLine = line;
                 visible.Select(IDC_VISIBLE_LIST, i);
             }
