@@ -51,7 +51,8 @@ constexpr UINT LBN_SELCHANGE = 1;
 constexpr UINT LBN_DBLCLK = 2;
 constexpr UINT LB_ADDSTRING = WM_USER + 1;     // lParam: text; answers the index
 constexpr UINT LB_INSERTSTRING = WM_USER + 2;  // wParam: index (-1 the end); lParam: text
-constexpr UINT LB_DELETESTRING = WM_USER + 3;  // wParam: index; answers the count left
+constexpr UINT LB_DELETESTRING = WM_USER + 3;  // wParam: index; answers the count left; the
+                                               // selection goes with its item
 constexpr UINT LB_RESETCONTENT = WM_USER + 5;
 constexpr UINT LB_SETSEL = WM_USER + 6;
 constexpr UINT LB_SETCURSEL = WM_USER + 7;  // wParam: index, -1 none
