@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +91,17 @@ bool ScanReal(const char*& text, double& value) {
     }
     value = scanned;
     text = end;
+    return true;
+}
+
+bool ScanFiniteReal(const char*& text, double& value) {
+    const char* scan = text;
+    double scanned = 0.0;
+    if (!ScanReal(scan, scanned) || !std::isfinite(scanned)) {
+        return false;
+    }
+    value = scanned;
+    text = scan;
     return true;
 }
 

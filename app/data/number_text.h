@@ -22,6 +22,10 @@ void AppendInteger(std::string& out, long value);
 // On success stores it, moves text past it and returns true; otherwise changes nothing.
 bool ScanReal(const char*& text, double& value);
 
+// ScanReal for a typed field: a value that is not finite ("nan", "inf", or beyond the range of
+// a double as "1e999") counts as no number, so nothing changes and the answer is false.
+bool ScanFiniteReal(const char*& text, double& value);
+
 // "%i" into a signed 16-bit integer: optional sign, then decimal, octal after a leading 0 or
 // hexadecimal after 0x or 0X. Values beyond 16 bits keep their low 16 bits.
 bool ScanInteger(const char*& text, std::int16_t& value);

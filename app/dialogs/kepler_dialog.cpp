@@ -46,7 +46,7 @@ void ScanKeplerField(KeplerElements& elements, int id, const char* text) {
     if (id == IDC_KEPLER_EPOCH_YEAR) {
         ScanInteger(text, elements.EpochYear);
     } else if (double KeplerElements::*value = RealOf(id)) {
-        ScanReal(text, elements.*value);
+        ScanFiniteReal(text, elements.*value);
     }
 }
 

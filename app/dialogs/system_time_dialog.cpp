@@ -247,8 +247,9 @@ SystimeDlg::SystimeDlg(TWindow* parent, TResId resId, TModule* module)
 
 void SystimeDlg::SetupWindow() {
     TDialog::SetupWindow();
-    const PcDate date = ReadPcDate();
-    const PcTime time = ReadPcTime();
+    PcDate date;
+    PcTime time;
+    ReadPcDateAndTime(date, time);  // one reading: the two never straddle midnight
     setUpHundredths = time.hundredths;
     Show(FormatClockTexts(date, time), ClockTexts{});
 }

@@ -15,7 +15,7 @@ std::string CutRecordName(const std::string& text) { return text.substr(0, MaxRe
 
 double FieldNumber(const char* text) {
     double value = 0.0;
-    if (text == nullptr || !ScanReal(text, value)) return 0.0;
+    if (text == nullptr || !ScanFiniteReal(text, value)) return 0.0;
     return value;
 }
 

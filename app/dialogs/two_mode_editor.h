@@ -23,7 +23,7 @@ struct TwoModeControls {
 // A name as a record stores it: the first 14 characters of the text.
 std::string CutRecordName(const std::string& text);
 // "%lf" on a field's text: the number the text begins with (leading blanks skipped, anything
-// after it ignored); 0 when it begins with no number.
+// after it ignored); 0 when it begins with no number or with one that is not finite.
 double FieldNumber(const char* text);
 // The text of a question: format with its one "%s" replaced by the name.
 std::string QuestionWithName(const char* format, const std::string& name);

@@ -117,7 +117,9 @@ void WriteStatusBar() {
 HeadPointAction ActionForHead(const Moment& head, const Moment& now, int updateInterval) {
     const long late = SecondsBetween(head, now);
     if (late < 0) return HeadPointAction::Wait;
-    if (late == 0 || late < static_cast<long>(updateInterval) * 30L) return HeadPointAction::Send;
+    if (late == 0) return HeadPointAction::Send;
+    if (late <= kMostSecondsLate && late < static_cast<long>(updateInterval) * 30L)
+        return HeadPointAction::Send;
     return HeadPointAction::Discard;
 }
 

@@ -126,4 +126,20 @@ TEST(NumberText, ScanRealTakesTheLongestPrefix) {
     EXPECT_STREQ(text, " 5");
 }
 
+TEST(NumberText, ScanFiniteRealTakesNoValueThatIsNotFinite) {
+    const RealCase cases[] = {
+        {"12.5x", true, 12.5, 4}, {"1e-400", true, 0, 6},  {"", false, 7, 0},
+        {"nan", false, 7, 0},     {" inf", false, 7, 0},   {"-infinity", false, 7, 0},
+        {"1e999", false, 7, 0},   {"-1e999", false, 7, 0}, {"NAN(1) 5", false, 7, 0},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const char* text = c.text;
+        double value = 7;
+        EXPECT_EQ(ScanFiniteReal(text, value), c.read);
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(static_cast<std::size_t>(text - c.text), c.consumed);
+    }
+}
+
 }  // namespace

@@ -106,10 +106,13 @@ TEST(TwoModeEditorRulesTest, NamesAreCutToFourteenCharacters) {
     EXPECT_EQ(CutRecordName(""), "");
 }
 
+// A number that is not finite counts as none.
 TEST(TwoModeEditorRulesTest, NumberFieldsReadTheLeadingNumberOrZero) {
     const std::pair<const char*, double> cases[] = {
-        {"12.5", 12.5},  {"12.5xyz", 12.5}, {"  -7", -7.0}, {"1,5", 1.0}, {".5", 0.5},
-        {"1e3", 1000.0}, {"", 0.0},         {"abc", 0.0},   {"-", 0.0},   {"500", 500.0},
+        {"12.5", 12.5},     {"12.5xyz", 12.5}, {"  -7", -7.0}, {"1,5", 1.0},   {".5", 0.5},
+        {"1e3", 1000.0},    {"", 0.0},         {"abc", 0.0},   {"-", 0.0},     {"500", 500.0},
+        {"nan", 0.0},       {"inf", 0.0},      {"-inf", 0.0},  {"1e999", 0.0}, {"-1e999x", 0.0},
+        {" INFINITY", 0.0}, {"nan(0x1)", 0.0},
     };
     for (auto [text, value] : cases) EXPECT_DOUBLE_EQ(FieldNumber(text), value) << text;
 }
@@ -148,6 +151,7 @@ TEST(KeplerFieldsTest, FieldsShowTheValuesInTheirPlaces) {
     EXPECT_EQ(KeplerFieldText(e, IDC_KEPLER_EPOCH_YEAR), "-1");
 }
 
+// A number that is not finite counts as none.
 TEST(KeplerFieldsTest, ScanningStoresOnlyANumber) {
     struct Case {
         int id;
@@ -162,7 +166,10 @@ TEST(KeplerFieldsTest, ScanningStoresOnlyANumber) {
         {IDC_KEPLER_EPOCH_YEAR, " 42abc", 0, 42},      {IDC_KEPLER_EPOCH_YEAR, "", 0, 96},
         {IDC_KEPLER_EPOCH_YEAR, "year", 0, 96},        {IDC_KEPLER_DECAY, "-2.3e-06", -2.3e-06, 96},
         {IDC_KEPLER_INCLINATION, "12.5deg", 12.5, 96}, {IDC_KEPLER_INCLINATION, "", 26.4, 96},
-        {IDC_KEPLER_INCLINATION, "x1", 26.4, 96},
+        {IDC_KEPLER_INCLINATION, "x1", 26.4, 96},      {IDC_KEPLER_DECAY, "nan", -2.3e-06, 96},
+        {IDC_KEPLER_DECAY, "-inf", -2.3e-06, 96},      {IDC_KEPLER_INCLINATION, "inf", 26.4, 96},
+        {IDC_KEPLER_INCLINATION, "1e999", 26.4, 96},   {IDC_KEPLER_EPOCH_YEAR, "nan", 0, 96},
+        {IDC_KEPLER_EPOCH_YEAR, "inf", 0, 96},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -65,6 +65,17 @@ TEST_F(KeplerDialogTest, OkReadsEveryFieldBackAndCancelLeavesKeplerEdit) {
              e.Inclination = 12.5;
              e.EpochYear = 8;
          }},
+        {"values that are not finite: each value stays",
+         [](ModalAccess& d) {
+             d.SetItemText(IDC_KEPLER_MEAN_ANOMALY, "nan");
+             d.SetItemText(IDC_KEPLER_RAAN, "inf");
+             d.SetItemText(IDC_KEPLER_INCLINATION, "-inf");
+             d.SetItemText(IDC_KEPLER_ECCENTRICITY, "1e999");
+             d.SetItemText(IDC_KEPLER_DECAY, "-1e999");
+             d.SetItemText(IDC_KEPLER_EPOCH_DAY, "NaN");
+             d.Ok();
+         },
+         [](KeplerElements& e) { e.MeanMotion = 2.058825123; }},
         {"Cancel after typing",
          [](ModalAccess& d) {
              d.SetItemText(IDC_KEPLER_INCLINATION, "1");

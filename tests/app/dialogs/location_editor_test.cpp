@@ -215,6 +215,30 @@ TEST_F(LocationEditorTest, OkStoresAddsOrReplacesAfterTheQuestion) {
     }
 }
 
+// A value that is not finite counts as no number: that field stores 0, the others as typed.
+TEST_F(LocationEditorTest, ValuesThatAreNotFiniteAreStoredAsZero) {
+    const int fields[] = {IDC_LOCEDIT_LONGITUDE, IDC_LOCEDIT_LATITUDE, IDC_LOCEDIT_ALTITUDE};
+    for (const char* text : {"nan", "inf", "-inf", "1e999"}) {
+        for (int field : fields) {
+            SCOPED_TRACE(testing::Message() << text << " in " << field);
+            SatelliteDatabase->Clear();
+            Run([&](ModalAccess& d) {
+                d.Click(IDC_LOCEDIT_NEW);
+                d.SetItemText(IDC_LOCEDIT_NAME, "SITE");
+                d.SetItemText(IDC_LOCEDIT_LONGITUDE, "12.5");
+                d.SetItemText(IDC_LOCEDIT_LATITUDE, "-51.25");
+                d.SetItemText(IDC_LOCEDIT_ALTITUDE, "300");
+                d.SetItemText(field, text);
+                d.Click(IDC_LOCEDIT_OK);
+            });
+            EXPECT_EQ(LocationDump(), std::vector<std::string>{
+                                          Place("SITE", field == IDC_LOCEDIT_LONGITUDE ? 0.0 : 12.5,
+                                                field == IDC_LOCEDIT_LATITUDE ? 0.0 : -51.25,
+                                                field == IDC_LOCEDIT_ALTITUDE ? 0.0 : 300.0)});
+        }
+    }
+}
+
 TEST_F(LocationEditorTest, ANameTheFileCannotCarryIsRefused) {
     Home();
     Run(

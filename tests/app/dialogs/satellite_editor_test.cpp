@@ -253,8 +253,11 @@ TEST_F(SatelliteEditorTest, ANameTheFileCannotCarryIsRefusedAfterLeavingEditMode
 }
 
 TEST_F(SatelliteEditorTest, LongitudeFieldGivesTheNumberItBeginsWithOrZero) {
+    // a value that is not finite counts as no number
     const std::pair<const char*, double> cases[] = {
-        {"19.2", 19.2}, {"12.5xyz", 12.5}, {"-27.5", -27.5}, {"500", 500}, {"", 0}, {"east", 0}};
+        {"19.2", 19.2}, {"12.5xyz", 12.5}, {"-27.5", -27.5}, {"500", 500},    {"", 0},
+        {"east", 0},    {"nan", 0},        {"inf", 0},       {"-inf", 0},     {"1e999", 0},
+        {"-1e999", 0},  {"Infinity", 0},   {"NAN(1)", 0},    {"1e308", 1e308}};
     for (auto [text, longitude] : cases) {
         SCOPED_TRACE(text);
         SatelliteDatabase->Clear();
@@ -410,6 +413,29 @@ TEST_F(SatelliteEditorTest, TheElementsDialogWorksOnKeplerEditWithTheNameOfTheFi
     EXPECT_EQ(list, (std::vector<std::string>{"OSCAR", "OSCAR-2"}));
     EXPECT_EQ(SatelliteDump(),
               (std::vector<std::string>{Orbit("OSCAR", kFine), Orbit("OSCAR-2", read)}));
+}
+
+// Texts that give no finite number leave each element as it was; the satellite is stored so.
+TEST_F(SatelliteEditorTest, ElementsThatAreNotFiniteKeepTheirValues) {
+    for (const char* text : {"nan", "inf", "-inf", "1e999"}) {
+        SCOPED_TRACE(text);
+        SatelliteDatabase->Clear();
+        ExpectModal([&](ModalAccess& d) {
+            NewNamed(d, "ORBIT");
+            d.Click(IDC_SATEDIT_ELLIPTICAL);
+            d.Click(IDC_SATEDIT_ELEMENTS);
+            d.Click(IDC_SATEDIT_OK);
+            d.Click(IDC_SATEDIT_CLOSE);
+        });
+        ExpectModal([&](ModalAccess& elements) {
+            for (int id = IDC_KEPLER_MEAN_ANOMALY; id <= IDC_KEPLER_EPOCH_DAY; ++id)
+                if (id != IDC_KEPLER_EPOCH_YEAR) elements.SetItemText(id, text);
+            elements.Ok();
+        });
+        SatEditDialog editor(nullptr, IDD_SATELLITE_EDIT);
+        editor.Execute();
+        EXPECT_EQ(SatelliteDump(), std::vector<std::string>{Orbit("ORBIT", kNewSatelliteElements)});
+    }
 }
 
 TEST_F(SatelliteEditorTest, DeleteAsksAboutTheSelectedEntry) {

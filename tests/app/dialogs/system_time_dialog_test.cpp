@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,13 +28,19 @@ void KeyOnFocus(ModalAccess& dialog, Qt::Key key) {
     QCoreApplication::processEvents();
 }
 
-// Reads give the date and time set here; sets are recorded in order and answered as told.
+// Reads give the date and time set here, or first the readings queued, one each; sets are
+// recorded in order and answered as told.
 class RecordingClock : public PcClock {
   public:
     RecordingClock() { previous_ = ReplacePcClock(this); }
     ~RecordingClock() override { ReplacePcClock(previous_); }
 
     void Read(PcDate& d, PcTime& t) override {
+        if (!readings.empty()) {
+            date = readings.front().first;
+            time = readings.front().second;
+            readings.pop_front();
+        }
         d = date;
         t = time;
     }
@@ -53,6 +60,7 @@ class RecordingClock : public PcClock {
 
     PcDate date{1996, 2, 29};
     PcTime time{9, 5, 7, 42};
+    std::deque<std::pair<PcDate, PcTime>> readings;
     bool accept = true;
     std::vector<std::string> sets;
 
@@ -122,6 +130,19 @@ struct ButtonCase {
     std::vector<int> buttons;
     const char* shown;
 };
+
+// The clock passes midnight, here the new year, between two readings: the dialog shows and sets
+// one moment, not the old day with the new day's time.
+TEST_F(SystemTimeTest, DateAndTimeComeFromOneReadingAsMidnightPasses) {
+    clock.readings = {{{2026, 12, 31}, {23, 59, 59, 99}}, {{2027, 1, 1}, {0, 0, 0, 0}}};
+    std::string shown;
+    Run([&](ModalAccess& dialog) {
+        shown = Shown(dialog);
+        dialog.Ok();
+    });
+    EXPECT_EQ(shown, "23:59:59 31.12.2026");
+    EXPECT_EQ(clock.sets, (std::vector<std::string>{"date 2026-12-31", "time 23:59:59.99"}));
+}
 
 TEST_F(SystemTimeTest, ButtonsStepTheirFieldsToTheEndsOfTheRange) {
     const PcDate day{2026, 5, 1};

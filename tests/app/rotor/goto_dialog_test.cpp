@@ -15,6 +15,7 @@ struct Box {
     std::string text, caption;
     UINT flags = 0xFFFF;
     bool shown = false;
+    const QWidget* owner = nullptr;  // the window the box stands over
 };
 
 // Queues a handler for the result box that records it and presses its OK.
@@ -24,6 +25,7 @@ void ExpectResultBox(Box& box) {
         box.text = b.Text();
         box.caption = b.Caption();
         box.flags = b.Flags();
+        box.owner = b.Widget() != nullptr ? b.Widget()->parentWidget() : nullptr;
         b.Answer(IDOK);
     });
 }
@@ -47,12 +49,16 @@ int RunGoto(ModalHandler handler) {
 
 class GotoDialogTest : public RotorDialogTest {
   protected:
+    // Two records named ASTRA: the elliptical one, added last, stands first in the list.
     void AddSatellites() {
         SatelliteDatabase->AddGeoSatellite("EUTELSAT", 13.0);
         SatelliteDatabase->AddOrbitSatellite("AO-10", 10, 20, 30, 40, 0.5, 2.0, 0, 0, 0, 123.5, 26);
-        SatelliteDatabase->AddOrbitSatellite("ASTRA", 1, 2, 3, 4, 0.1, 1.0, 0, 0, 0, 1.0, 26);
         SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+        SatelliteDatabase->AddOrbitSatellite("ASTRA", 1, 2, 3, 4, 0.1, 1.0, 0, 0, 0, 1.0, 26);
         SatelliteDatabase->AddGeoSatellite("ARABSAT", 26.0);
+        const SatelliteRecord* first = SatelliteDatabase->FindSatellite("ASTRA");
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->Longitude, nullptr);
     }
 };
 
@@ -138,7 +144,9 @@ TEST_F(GotoDialogTest, OkSendsTheTargetOrRefusesIt) {
         const std::size_t mark = Mark();
         Box box;
         const int runs = ModalRunCount();
+        const QWidget* window = nullptr;
         const int result = RunGoto([&](ModalAccess& dialog) {
+            window = dialog.Widget();
             dialog.SetItemText(IDC_GOTO_AZIMUTH, c.azimuth);
             dialog.SetItemText(IDC_GOTO_ELEVATION, c.elevation);
             if (c.relative) dialog.Click(IDC_GOTO_RELATIVE);
@@ -152,6 +160,8 @@ TEST_F(GotoDialogTest, OkSendsTheTargetOrRefusesIt) {
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.caption, c.text == at ? "Message" : "Error");
         EXPECT_EQ(box.flags, UINT(MB_OK));
+        EXPECT_NE(window, nullptr);
+        EXPECT_EQ(box.owner, window);  // owned by the dialog, as every outcome's box
         EXPECT_EQ(ModalRunCount(), runs + 2);
     }
 }

@@ -148,29 +148,37 @@ TEST_F(JogDialogTest, ButtonsSendTheirCommandsAtOnce) {
     }
 }
 
+// Each of the three, opened after a dialog that ended at speed 8 jogging left and up, starts
+// at speed 2 with no direction: raising the speed to 8 then sends no jog command.
 TEST_F(JogDialogTest, EachDialogStartsAgainAtSpeedTwoWithNoDirection) {
-    RunJogDialog(IDD_MOVE_ZEROPOINT, [](ModalAccess& dialog) {
-        Press(dialog, Then(Times(6, IDC_JOG_FASTER), {IDC_JOG_LEFT, IDC_JOG_UP}));
-        dialog.PressEscape();
-    });
-    ASSERT_EQ(JogSpeed, 8);
-    ASSERT_EQ(Flags(JogDirectionFlags), (std::vector<int>{1, 0, 1, 0}));
-    std::vector<int> flagsAtOpen;
-    std::vector<std::string> sent;
-    std::string field;
-    const std::size_t mark = Mark();
-    RunJogDialog(IDD_MANUAL_CONTROL, [&](ModalAccess& dialog) {
-        flagsAtOpen = Flags(JogDirectionFlags);
-        field = dialog.ItemText(IDC_JOG_SPEED);
-        Press(dialog, Times(6, IDC_JOG_FASTER));  // back at 8: no direction to send
-        sent = SentSince(mark);
-        dialog.PressEscape();
-    });
-    EXPECT_EQ(flagsAtOpen, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(field, "2");
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "SETROTORSPEED 2", "SETROTORSPEED 3", "SETROTORSPEED 4", "SETROTORSPEED 5",
-                        "SETROTORSPEED 6", "SETROTORSPEED 7", "SETROTORSPEED 8"}));
+    for (int resource : kJogDialogs) {
+        SCOPED_TRACE(resource);
+        RunJogDialog(IDD_MOVE_ZEROPOINT, [](ModalAccess& dialog) {
+            Press(dialog, Then(Times(6, IDC_JOG_FASTER), {IDC_JOG_LEFT, IDC_JOG_UP}));
+            dialog.PressEscape();
+        });
+        ASSERT_EQ(JogSpeed, 8);
+        ASSERT_EQ(Flags(JogDirectionFlags), (std::vector<int>{1, 0, 1, 0}));
+        std::vector<int> flagsAtOpen;
+        std::vector<std::string> sentAtOpen, sent;
+        std::string field;
+        const std::size_t opened = Mark();
+        RunJogDialog(resource, [&](ModalAccess& dialog) {
+            flagsAtOpen = Flags(JogDirectionFlags);
+            field = dialog.ItemText(IDC_JOG_SPEED);
+            sentAtOpen = SentSince(opened);
+            const std::size_t mark = Mark();
+            Press(dialog, Times(6, IDC_JOG_FASTER));  // back at 8: no direction to send
+            sent = SentSince(mark);
+            dialog.PressEscape();
+        });
+        EXPECT_EQ(flagsAtOpen, (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_EQ(field, "2");
+        EXPECT_EQ(sentAtOpen, std::vector<std::string>{"SETROTORSPEED 2"});
+        EXPECT_EQ(sent, (std::vector<std::string>{"SETROTORSPEED 3", "SETROTORSPEED 4",
+                                                  "SETROTORSPEED 5", "SETROTORSPEED 6",
+                                                  "SETROTORSPEED 7", "SETROTORSPEED 8"}));
+    }
 }
 
 TEST_F(JogDialogTest, TypedSpeedIsNeverRead) {

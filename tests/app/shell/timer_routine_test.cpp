@@ -22,7 +22,11 @@ namespace {
 
 // A moment on the day the fixture's clock shows.
 Moment Today(int hour, int minute, int second) {
-    return Moment{2026, 5, 1, static_cast<int16_t>(hour), static_cast<int16_t>(minute),
+    return Moment{2026,
+                  5,
+                  1,
+                  static_cast<int16_t>(hour),
+                  static_cast<int16_t>(minute),
                   static_cast<int16_t>(second)};
 }
 
@@ -132,38 +136,43 @@ TEST_F(TimerRoutineTest, HeadIsSentWithoutARotatorToo) {
     EXPECT_TRUE(TrackSchedule.Empty());
 }
 
-TEST_F(TimerRoutineTest, AMissedHeadIsSentWithinOneIntervalOnly) {
+// A head whose second passed unseen (timer ticks, a busy moment) is sent while the clock is at
+// most 10 seconds past it and less than one interval; later it is discarded unsent, so that the
+// rotator is never pointed where the satellite was long ago.
+TEST_F(TimerRoutineTest, ALateHeadIsSentWithinTenSecondsOnly) {
     struct Case {
+        const char* what;
         int interval;
-        int hour, minute, second;
+        Moment head, now;
         bool sent;
     } cases[] = {
-        {2, 10, 16, 31, true},   // one second late
-        {2, 10, 17, 29, true},   // 59 seconds late
-        {2, 10, 17, 30, false},  // a whole interval late: discarded
-        {2, 10, 16, 29, false},  // early
-        {9, 10, 20, 59, true},   // 269 seconds late with 4.5-minute intervals
-        {2, 9, 0, 0, false},
+        {"at its second", 2, Today(10, 16, 30), Today(10, 16, 30), true},
+        {"one second late", 2, Today(10, 16, 30), Today(10, 16, 31), true},
+        {"10 seconds late", 2, Today(10, 16, 30), Today(10, 16, 40), true},
+        {"11 seconds late", 2, Today(10, 16, 30), Today(10, 16, 41), false},
+        {"59 seconds late", 2, Today(10, 16, 30), Today(10, 17, 29), false},
+        {"one interval late with a short interval", 1, Today(10, 16, 30), Today(10, 17, 0), false},
+        {"10 seconds late with a short interval", 1, Today(10, 16, 30), Today(10, 16, 40), true},
+        {"269 seconds late with 4.5-minute intervals", 9, Today(10, 16, 30), Today(10, 20, 59),
+         false},
+        {"11 hours late with 12-hour intervals", 1440, Today(10, 16, 30), Today(21, 16, 30), false},
+        {"one second early", 2, Today(10, 16, 30), Today(10, 16, 29), false},
+        {"10 seconds late across midnight", 2, Today(23, 59, 55), {2026, 5, 2, 0, 0, 5}, true},
+        {"11 seconds late across midnight", 2, Today(23, 59, 55), {2026, 5, 2, 0, 0, 6}, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute << ":" << c.second);
+        SCOPED_TRACE(c.what);
         ResetFakeRotor();
         TrackSchedule.Clear();
         SiteSettings.UpdateInterval = static_cast<int16_t>(c.interval);
-        EnqueueTrackPoint(Today(10, 16, 30), 0.0, 0.0);
+        EnqueueTrackPoint(c.head, 0.0, 0.0);
         TickCounter = 1;
-        TickAt(c.hour, c.minute, c.second);
+        clock.Set(c.now.year, c.now.month, c.now.day, c.now.hour, c.now.minute, c.now.second);
+        TimerTick();
         EXPECT_EQ(TheFakeRotor().Gotos().size(), c.sent ? 1u : 0u);
+        const bool early = SecondsBetween(c.head, c.now) < 0;
+        EXPECT_EQ(TrackSchedule.Empty(), !early);  // sent or discarded: gone from the schedule
     }
-    // late across midnight
-    ResetFakeRotor();
-    TrackSchedule.Clear();
-    SiteSettings.UpdateInterval = 2;
-    EnqueueTrackPoint(Today(23, 59, 50), 0.0, 0.0);
-    TickCounter = 1;
-    clock.Set(2026, 5, 2, 0, 0, 20);
-    TimerTick();
-    EXPECT_EQ(TheFakeRotor().Gotos().size(), 1u);
 }
 
 // Intervals of 12 hours and more: the first point lies a day or more ahead, at or near the
@@ -210,9 +219,14 @@ TEST_F(TimerRoutineTest, PointsLeftBehindByAClockSetForwardAreDiscarded) {
     EnqueueTrackPoint(Today(10, 17, 30), 20.0, 0.0);
     EnqueueTrackPoint(Today(10, 18, 30), 30.0, 0.0);
     TickCounter = 1;
-    TickAt(10, 18, 0);  // the first point is a whole interval late, the second 30 s
-    EXPECT_EQ(TheFakeRotor().Gotos(), std::vector<std::string>{"GOTOPOS 136 0"});
+    TickAt(10, 18, 0);  // the first point is 90 s late, the second 30 s: both dropped
+    EXPECT_TRUE(TheFakeRotor().Gotos().empty());
     EXPECT_EQ(TrackSchedule.Count, 1);
+    TickCounter = 1;
+    TickAt(10, 18, 30);  // the third at its second
+    EXPECT_EQ(TheFakeRotor().Gotos(), std::vector<std::string>{"GOTOPOS 204 0"});
+    EXPECT_TRUE(TrackSchedule.Empty());
+    EnqueueTrackPoint(Today(10, 19, 30), 40.0, 0.0);
     TickCounter = 1;
     TickAt(12, 0, 0);  // far behind: the schedule ends, tracking stops
     EXPECT_TRUE(TrackSchedule.Empty());
