@@ -1,7 +1,8 @@
 // Kulmo.ini: reading any bytes into the program-wide settings, from a fresh start each time,
 // and then the round trip: what the reader took in, the writer writes and the reader reads
-// back, so that a second write gives identical bytes. Database lines name files relative to
-// the working folder, which is the fuzz folder; it is emptied before each input.
+// back, whole and understood, so that a second write gives identical bytes. Database lines
+// name files relative to the working folder, which is the fuzz folder; it is emptied before
+// each input.
 #include <unistd.h>
 
 #include <cstddef>
@@ -33,9 +34,14 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Reads path from a fresh start and writes the settings to written; gives what was written.
-std::string ReadAndWrite(const std::string& path, const std::string& written) {
+// A file that the writer wrote must read as understood.
+std::string ReadAndWrite(const std::string& path, const std::string& written, bool wasWritten) {
     FreshStart();
-    ReadSettingsFile(path.c_str());
+    const SettingsFileOutcome outcome = ReadSettingsFile(path.c_str());
+    if (wasWritten && outcome != SettingsFileOutcome::Read) {
+        std::fprintf(stderr, "round trip: a written settings file did not read as understood\n");
+        __builtin_trap();
+    }
     if (!WriteSettingsFile(written.c_str())) {
         std::fprintf(stderr, "round trip: the settings file could not be written\n");
         __builtin_trap();
@@ -69,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first = FuzzFolder() + "/\x01written-1.ini";
     const std::string second = FuzzFolder() + "/\x01written-2.ini";
     const std::string third = FuzzFolder() + "/\x01written-3.ini";
-    ReadAndWrite(path, first);
-    const std::string once = ReadAndWrite(first, second);
-    const std::string twice = ReadAndWrite(second, third);
+    ReadAndWrite(path, first, false);
+    const std::string once = ReadAndWrite(first, second, true);
+    const std::string twice = ReadAndWrite(second, third, true);
     if (once != twice) {
         std::fprintf(stderr, "round trip: the settings read back were written otherwise\n");
         __builtin_trap();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,17 +35,37 @@ std::string BaseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file that is really replaced: the target of a symbolic link, else path itself.
+// The file that is really replaced: the target of a symbolic link, else path itself. A link
+// to a file that does not exist yet gives the name the file will have; a link that cannot be
+// followed to its end (a loop) gives an empty name.
 std::string ResolvedTarget(const std::string& path) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string target(real);
-            std::free(real);
-            return target;
-        }
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return path;
     }
-    return path;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        std::string target(real);
+        std::free(real);
+        return target;
+    }
+    // Follow the links one by one to the name where nothing stands yet.
+    std::string target = path;
+    for (int links = 0; links < 40; ++links) {
+        if (::lstat(target.c_str(), &info) != 0) {
+            return errno == ENOENT ? target : std::string();
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return std::string();  // there after all: realpath failed for another reason
+        }
+        char next[PATH_MAX];
+        const ssize_t length = ::readlink(target.c_str(), next, sizeof next);
+        if (length <= 0 || static_cast<std::size_t>(length) >= sizeof next) {
+            return std::string();
+        }
+        const std::string link(next, static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    }
+    return std::string();
 }
 
 void CloseKeepingErrno(int fd) {
@@ -203,6 +224,41 @@ bool RewriteInPlace(const std::string& target, std::string_view content) {
     return ok;
 }
 
+// Whether the regular file at name (not a link) holds the same bytes as the file of fd, whose
+// status is info.
+bool HoldsSameBytes(int fd, const struct stat& info, const std::string& name) {
+    const int other = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (other < 0) {
+        return false;
+    }
+    struct stat otherInfo {};
+    bool same = ::fstat(other, &otherInfo) == 0 && S_ISREG(otherInfo.st_mode) &&
+                otherInfo.st_size == info.st_size;
+    constexpr std::size_t block = 1 << 16;
+    auto ours = std::make_unique<char[]>(block);
+    auto theirs = std::make_unique<char[]>(block);
+    for (off_t offset = 0; same && offset < info.st_size;) {
+        const ssize_t got = ::pread(fd, ours.get(), block, offset);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        same = got > 0;
+        for (ssize_t at = 0; same && at < got;) {
+            const ssize_t read =
+                ::pread(other, theirs.get() + at, static_cast<std::size_t>(got - at), offset + at);
+            if (read < 0 && errno == EINTR) {
+                continue;
+            }
+            same = read > 0;
+            at += same ? read : 0;
+        }
+        same = same && std::memcmp(ours.get(), theirs.get(), static_cast<std::size_t>(got)) == 0;
+        offset += got > 0 ? got : 0;
+    }
+    ::close(other);
+    return same;
+}
+
 }  // namespace
 
 std::string TemporaryFileFor(const std::string& path) {
@@ -224,6 +280,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view content) {
         return false;
     }
     const std::string target = ResolvedTarget(path);
+    if (target.empty()) {
+        return false;
+    }
     const std::string folder = FolderOf(target);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -282,6 +341,10 @@ std::string CopyToFreeName(const std::string& path, const std::string& suffix) {
         to = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (to < 0 && errno != EEXIST) {
             break;
+        }
+        if (to < 0 && HoldsSameBytes(from, info, copy)) {
+            ::close(from);
+            return copy;
         }
     }
     if (to < 0) {

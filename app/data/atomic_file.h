@@ -7,8 +7,9 @@
 
 // Writes content to a temporary file beside path, flushes it to disk and renames it over
 // path only when every write succeeded. An existing file keeps its permissions; a symbolic
-// link is followed, so its target is replaced. Returns false, with path unchanged and no
-// temporary file left behind, when any step fails.
+// link is followed, so its target is replaced, or created where the link points when nothing
+// is there yet (and the save fails, leaving the link, when the target's folder is missing).
+// Returns false, with path unchanged and no temporary file left behind, when any step fails.
 //
 // Each target has one temporary name (TemporaryFileFor), so a save killed before its rename
 // leaves at most one file behind, which the next save of that target removes; a save of the
@@ -31,6 +32,7 @@ using BeforeRenameHook = void (*)();
 void SetBeforeRenameHook(BeforeRenameHook hook);
 
 // Copies the file at path whole to the first free name of path + suffix, path + suffix + ".1",
-// path + suffix + ".2", ...; the copy is flushed to disk. Returns the copy's name, or an empty
-// string, with no copy left behind, when no copy could be made.
+// path + suffix + ".2", ...; the copy is flushed to disk. A file of one of the names before the
+// free one that already holds the same bytes is taken as the copy, and none is made. Returns
+// the copy's name, or an empty string, with no copy left behind, when no copy could be made.
 std::string CopyToFreeName(const std::string& path, const std::string& suffix);

@@ -18,6 +18,7 @@ struct DatabaseFileLoad {
 
 // Loads the file into database with Load. When a read failed, the database is left closed
 // (Open 0), so that nothing is saved over the file. When the reading met damage, the file is
-// first copied whole to a free name beside it (<name>.damaged, <name>.damaged.1, ...); when no
-// copy can be made, the database is emptied and closed.
+// first copied whole to a free name beside it (<name>.damaged, <name>.damaged.1, ...), unless
+// one of those copies holds its bytes already; when no copy can be made, the database is
+// emptied and closed.
 DatabaseFileLoad LoadDatabaseFile(Satellitendatenbank& database, const std::string& fileName);

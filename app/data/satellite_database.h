@@ -97,7 +97,8 @@ class Satellitendatenbank {
     // near), whatever the load had added is taken out again: nothing changes and false is
     // given. outcome, when given, tells which of these happened, and whether the reading met
     // damage: it ended without reaching the "[End]" line through the end of the locations, or
-    // a satellite's data line did not begin with "G" or "M" or did not give all its numbers,
+    // a line other than a blank one (empty or blanks only) followed that line, or a
+    // satellite's data line did not begin with "G" or "M" or did not give all its numbers,
     // or a location's numbers line did not give all three. An empty file holds nothing to
     // lose and counts as read.
     bool Load(const char* fileName, LoadOutcome* outcome = nullptr);

@@ -72,6 +72,11 @@ std::string NameOf(std::string_view line) {
 
 bool StartsSection(std::string_view line) { return !line.empty() && line.front() == '['; }
 
+// Empty, or blanks only.
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
 // Scans count reals from text; numbers that cannot be read stay 0, as do all after them.
 // The text may hold zero bytes, which end the scan. Null when not all were read.
 template <std::size_t count>
@@ -185,6 +190,13 @@ LoadOutcome Satellitendatenbank::ReadFile(const char* fileName) {
     bool reachedEnd = false;
     if (headerLines == 3 && readSection(addSatellite) && readSection(addLocation)) {
         reachedEnd = nameLine == "[End]" || dataLine == "[End]";
+        // Only blank lines may follow the end mark: anything else (a second database joined
+        // to this one, say) would be lost by the next save.
+        bool onlyBlanks = nameLine != "[End]" || IsBlank(dataLine);
+        while (reachedEnd && onlyBlanks && lines.Next(dataLine)) {
+            onlyBlanks = IsBlank(dataLine);
+        }
+        reachedEnd = reachedEnd && onlyBlanks;
     }
 
     if (lines.Failed()) {

@@ -1,5 +1,9 @@
 #include "app/shell/database_commands.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
 #include "app/shell/settings_file.h"
@@ -36,11 +40,20 @@ void SaveDatabaseBeforeReplacing(HWND owner) {
     SaveDatabase(owner);
 }
 
+std::string FreeNewDatabaseName() {
+    for (int n = 0;; ++n) {
+        std::string name = n == 0 ? "new.sdb" : "new" + std::to_string(n) + ".sdb";
+        // A link to a file not yet there counts as free: the save creates the file it names.
+        struct stat info {};
+        if (::stat(name.c_str(), &info) != 0 && errno != ELOOP) return name;
+    }
+}
+
 void NewDatabase(HWND owner) {
     if (SatelliteDatabase->Open) SaveDatabaseBeforeReplacing(owner);
     SatelliteDatabase->Open = 1;
     SatelliteDatabase->Clear();
-    SatelliteDatabase->FileName = "new.sdb";
+    SatelliteDatabase->FileName = FreeNewDatabaseName();
     emptiedByCancelledOpen = false;
 }
 

@@ -15,8 +15,11 @@ bool SaveDatabase(HWND owner);
 // not written over the file, which keeps the satellites it holds.
 void SaveDatabaseBeforeReplacing(HWND owner);
 
-// File New: save first when open; then an open, empty database named "new.sdb".
+// File New: save first when open; then an open, empty database named FreeNewDatabaseName().
 void NewDatabase(HWND owner);
+// The first of new.sdb, new1.sdb, new2.sdb, ... that names no file in the working folder, so
+// that the save of a new database never replaces one.
+std::string FreeNewDatabaseName();
 
 // File Open, once the database has been saved and emptied: `chosen` is the name picked in the
 // dialog, or null when it ended otherwise. A name that the settings file cannot carry is

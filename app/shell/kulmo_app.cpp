@@ -199,7 +199,11 @@ void kulmoApp::InitMainWindow() {
 
     // 7. and 8. Site defaults, then the settings file.
     SiteSettings = DefaultSiteSettings;
-    settingsFileMayBeWritten = ReadSettingsFile(kSettingsFileName, ReportStartupDatabaseLoad);
+    const SettingsFileLoad settings =
+        LoadSettingsFile(kSettingsFileName, ReportStartupDatabaseLoad);
+    settingsFileMayBeWritten = settings.MayBeWritten;
+    if (const std::string text = SettingsFileMessage(kSettingsFileName, settings); !text.empty())
+        MessageBox(nullptr, text.c_str(), "Error", MB_OK);
 
     // 9. Help contents, at every start.
     ShowHelp(this, MainHandle(*this), kHelpFileName, HELP_INDEX, 0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/shell/settings_file.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
@@ -20,6 +21,7 @@ void ResetProgramState() {
     SatelliteDatabase->Open = 0;
     SatelliteDatabase->FileName = "new.sdb";
     std::memset(CurrentSatelliteName, 0, sizeof CurrentSatelliteName);
+    SelectedSatAsRead.clear();
     SiteSettings = DefaultSiteSettings;
     RotatorPort = 0;
     MotorStatus = 0;

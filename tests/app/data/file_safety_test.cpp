@@ -181,9 +181,9 @@ TEST(ReadErrorTest, SettingsFileReadInPartSaysSo) {
     WriteWholeFile(path, "[Kulmo_Optionen]\nLongitude=5\n[End_Optionen]\n");
     {
         FailingRead failing(1);
-        EXPECT_FALSE(ReadSettingsFile(path.c_str()));
+        EXPECT_EQ(ReadSettingsFile(path.c_str()), SettingsFileOutcome::ReadInPart);
     }
-    EXPECT_TRUE(ReadSettingsFile(path.c_str()));
+    EXPECT_EQ(ReadSettingsFile(path.c_str()), SettingsFileOutcome::Read);
     SiteSettings = DefaultSiteSettings;
 }
 
@@ -325,6 +325,17 @@ TEST(DamageTest, WhatCountsAsDamage) {
          LoadOutcome::Damaged},
         {"a numbers line of two", Head + " \r\n[Locations]\r\nL\r\n1 2\r\n \r\n[End]\r\n",
          LoadOutcome::Damaged},
+        {"blank lines after the end mark", Good + "\r\n   \r\n\n \r\n", LoadOutcome::Read},
+        {"a last blank line without line end after the end mark", Good + "  ", LoadOutcome::Read},
+        {"two databases joined", Good + Good, LoadOutcome::Damaged},
+        {"text after the end mark and blank lines", Good + "\r\n \r\nAO-40\r\n",
+         LoadOutcome::Damaged},
+        {"a last line without line end after the end mark", Good + "x", LoadOutcome::Damaged},
+        {"a tab after the end mark", Good + "\t\r\n", LoadOutcome::Damaged},
+        {"the end mark as a name line, blank after it", Head + " \r\n[Locations]\r\n[End]\r\n \r\n",
+         LoadOutcome::Read},
+        {"the end mark as a name line, text after it",
+         Head + " \r\n[Locations]\r\n[End]\r\nL\r\n1 2 3\r\n", LoadOutcome::Damaged},
     };
     TempFolder folder;
     const std::string path = folder.File("case.sdb");
@@ -339,23 +350,56 @@ TEST(DamageTest, WhatCountsAsDamage) {
     }
 }
 
-TEST(DamageTest, DamagedFileIsCopiedWholeToAFreeName) {
+// A copy is made once for each content a damaged file has had: a file that stays damaged gets
+// no second copy, however often it is loaded.
+TEST(DamageTest, DamagedFileIsCopiedWholeToAFreeNameOncePerContent) {
     TempFolder folder;
     const std::string path = folder.File("db.sdb");
     const std::string damaged = Head + "A\r\nG 1\r\n\r\nB\r\nG 2\r\n" + Tail;
-    WriteWholeFile(path, damaged);
-    std::filesystem::permissions(path, std::filesystem::perms(0640));
-    const std::string expected[] = {path + ".damaged", path + ".damaged.1", path + ".damaged.2"};
-    for (const std::string& copy : expected) {
+    const std::string other = Head + "A\r\nX\r\n" + Tail;
+    struct Step {
+        const char* what;
+        std::string bytes;
+        const char* copy;  // the name the load gives, within the folder
+    };
+    const Step steps[] = {
+        {"first load", damaged, "db.sdb.damaged"},
+        {"the same bytes again", damaged, "db.sdb.damaged"},
+        {"and again", damaged, "db.sdb.damaged"},
+        {"other damage", other, "db.sdb.damaged.1"},
+        {"the first damage back", damaged, "db.sdb.damaged"},
+        {"the second damage back", other, "db.sdb.damaged.1"},
+        {"the same length, other bytes", std::string(other).replace(other.find('X'), 1, "Y"),
+         "db.sdb.damaged.2"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        WriteWholeFile(path, step.bytes);
+        std::filesystem::permissions(path, std::filesystem::perms(0640));
         Satellitendatenbank database;
         const DatabaseFileLoad load = LoadDatabaseFile(database, path);
         EXPECT_EQ(load.Outcome, LoadOutcome::Damaged);
-        EXPECT_EQ(load.DamagedCopy, copy);
-        EXPECT_EQ(ReadWholeFile(copy), damaged);
-        EXPECT_EQ(std::filesystem::status(copy).permissions(), std::filesystem::perms(0640));
+        EXPECT_EQ(load.DamagedCopy, folder.File(step.copy));
+        EXPECT_EQ(ReadWholeFile(load.DamagedCopy), step.bytes);
+        EXPECT_EQ(std::filesystem::status(load.DamagedCopy).permissions(),
+                  std::filesystem::perms(0640));
         EXPECT_EQ(database.Open, 1);
         EXPECT_EQ(database.HasSatellite("A"), 1);
     }
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::vector<std::string>{"db.sdb", "db.sdb.damaged", "db.sdb.damaged.1",
+                                        "db.sdb.damaged.2"}));
+
+    // A name that a link holds is no copy, even where the link leads to the same bytes.
+    std::filesystem::remove_all(folder.File("db.sdb.damaged.1"));
+    std::filesystem::remove_all(folder.File("db.sdb.damaged.2"));
+    std::filesystem::rename(folder.File("db.sdb.damaged"), folder.File("elsewhere"));
+    std::filesystem::create_symlink("elsewhere", folder.File("db.sdb.damaged"));
+    WriteWholeFile(path, damaged);
+    Satellitendatenbank linked;
+    EXPECT_EQ(LoadDatabaseFile(linked, path).DamagedCopy, folder.File("db.sdb.damaged.1"));
+    EXPECT_EQ(ReadWholeFile(folder.File("db.sdb.damaged.1")), damaged);
+
     // A file that Save wrote gets no copy.
     Satellitendatenbank database;
     database.Load(path.c_str());
@@ -493,6 +537,61 @@ TEST_F(ClosedFolderTest, SaveRewritesTheFileInPlace) {
     }
 }
 
+// A damaged file that the user may not write stays damaged: each start loads it again and
+// its exit save fails, and still one copy of it is kept.
+TEST(DamageTest, ReadOnlyDamagedFileLoadedThreeTimesHasOneCopy) {
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0777));
+    const std::string path = folder.File("db.sdb");
+    const std::string damaged = Head + "A\r\nG 1\r\n\r\nB\r\nG 2\r\n" + Tail;
+    WriteWholeFile(path, damaged);
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    const int result = RunAsOrdinaryUser([&] {
+        for (int start = 0; start < 3; ++start) {
+            Satellitendatenbank database;
+            const DatabaseFileLoad load = LoadDatabaseFile(database, path);
+            database.FileName = path;
+            if (load.DamagedCopy != path + ".damaged" || database.Open != 1 || database.Save()) {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (result < 0) {
+        GTEST_SKIP() << "no ordinary user to run as (setuid to nobody failed)";
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"db.sdb", "db.sdb.damaged"}));
+    EXPECT_EQ(ReadWholeFile(path), damaged);
+    EXPECT_EQ(ReadWholeFile(path + ".damaged"), damaged);
+}
+
+// A settings file that the user may write but not read is not written over at exit, and
+// nothing of it is taken.
+TEST(UnreadableSettingsTest, WriteOnlySettingsFileIsNotWrittenOver) {
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0777));
+    const std::string path = folder.File("Kulmo.ini");
+    WriteWholeFile(path, "[Kulmo_Optionen]\r\nLongitude=7.000\r\n[End_Optionen]\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0222));
+    SiteSettings = DefaultSiteSettings;
+    const int result = RunAsOrdinaryUser([&] {
+        const SettingsFileLoad load = LoadSettingsFile(path.c_str());
+        return load.Outcome == SettingsFileOutcome::NotReadable && !load.MayBeWritten &&
+               load.DamagedCopy.empty() && SiteSettings.Longitude == DefaultSiteSettings.Longitude;
+    });
+    if (result < 0) {
+        GTEST_SKIP() << "no ordinary user to run as (setuid to nobody failed)";
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"Kulmo.ini"});
+    // Missing is another thing: that file is written at exit.
+    std::filesystem::remove(path);
+    const SettingsFileLoad missing = LoadSettingsFile(path.c_str());
+    EXPECT_EQ(missing.Outcome, SettingsFileOutcome::Missing);
+    EXPECT_TRUE(missing.MayBeWritten);
+}
+
 // Under a file-size limit, or with a folder open after all, the in-place rewrite is not used
 // or fails before it writes: the old file stays whole.
 TEST_F(ClosedFolderTest, InPlaceRewriteNeverLeavesHalfAFile) {
@@ -534,6 +633,66 @@ TEST(AtomicSaveTest, OpenFolderGetsANewFileByRename) {
     ::stat(path.c_str(), &after);
     ::close(held);
     EXPECT_NE(after.st_ino, before.st_ino);
+}
+
+// A link to a file not yet there (settings kept in another folder, say): the save creates the
+// file where the link points and keeps the link; where that folder is missing, the save fails
+// and leaves the link as it is.
+TEST(AtomicSaveTest, LinkToAFileNotYetThereIsKept) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<bool(const std::string&)> save;
+        const char* begins;      // how the saved file begins
+        bool folderThere;        // the folder "store" that the link points into
+        bool throughSecondLink;  // name -> link -> store/file
+    };
+    const auto saveDatabase = [](const std::string& path) {
+        Satellitendatenbank database;
+        database.AddGeoSatellite("ASTRA", 19.2);
+        database.FileName = path;
+        return database.Save();
+    };
+    const auto saveSettings = [](const std::string& path) {
+        return WriteSettingsFile(path.c_str());
+    };
+    const Case cases[] = {
+        {"database, folder there", "db.sdb", saveDatabase, "[Satellite-Database", true, false},
+        {"database, folder missing", "db.sdb", saveDatabase, "", false, false},
+        {"settings, folder there", "Kulmo.ini", saveSettings, "[Kulmo_Optionen]", true, false},
+        {"settings, folder missing", "Kulmo.ini", saveSettings, "", false, false},
+        {"settings through two links", "Kulmo.ini", saveSettings, "[Kulmo_Optionen]", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder.File(c.name);
+        const std::string target = std::string("store/") + c.name;
+        if (c.folderThere) {
+            std::filesystem::create_directory(folder.File("store"));
+        }
+        std::vector<std::string> entries{c.name};
+        if (c.throughSecondLink) {
+            std::filesystem::create_symlink(target, folder.File("hop"));
+            std::filesystem::create_symlink("hop", path);
+            entries.push_back("hop");
+        } else {
+            std::filesystem::create_symlink(target, path);
+        }
+        if (c.folderThere) {
+            entries.push_back("store");
+        }
+        std::sort(entries.begin(), entries.end());
+
+        EXPECT_EQ(c.save(path), c.folderThere);
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(std::filesystem::read_symlink(path), c.throughSecondLink ? "hop" : target);
+        EXPECT_EQ(FolderEntries(folder.Path()), entries);
+        if (c.folderThere) {
+            EXPECT_EQ(ReadWholeFile(folder.File(target)).rfind(c.begins, 0), 0u);
+            EXPECT_EQ(FolderEntries(folder.File("store")), std::vector<std::string>{c.name});
+        }
+    }
 }
 
 void KillSelf() { ::raise(SIGKILL); }

@@ -1,10 +1,14 @@
 #include "app/shell/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/data/file_reading.h"
@@ -159,6 +163,179 @@ TEST_F(SettingsFile, ReaderKeysAndNumbers) {
     }
 }
 
+std::string Utf16(const std::string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : text) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+// What the reader did not understand is lost when the file is written over: such a file is
+// told apart from one read whole and understood.
+TEST_F(SettingsFile, WhatCountsAsNotUnderstood) {
+    const std::string written =
+        "[Kulmo_Optionen]\r\nLongitude=7.000\r\nLattitude=50.000\r\nAttitude=100.00\r\n"
+        "Timeoffset=1\r\nDatabase=my.sdb\r\nUpdatetime=2\r\nMinelevation=3.0\r\n"
+        "SelectedSat=AO-13\r\n[End_Optionen]\r\n";
+    std::string crOnly = written;
+    crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
+    std::string lfOnly = written;
+    lfOnly.erase(std::remove(lfOnly.begin(), lfOnly.end(), '\r'), lfOnly.end());
+    std::string mixed = written;
+    mixed.replace(mixed.find("\r\nTimeoffset"), 2, "\r");
+    const auto block = [](const std::string& lines) {
+        return "[Kulmo_Optionen]\n" + lines + "[End_Optionen]\n";
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        SettingsFileOutcome outcome;
+    };
+    using O = SettingsFileOutcome;
+    const Case cases[] = {
+        {"a file the writer wrote", written, O::Read},
+        {"LF line ends", lfOnly, O::Read},
+        {"an empty file", "", O::Read},
+        {"blank lines only", "\r\n  \r\n\n", O::Read},
+        {"blank lines, a trailing blank and a doubled carriage return",
+         block("\n  \nLongitude=5 \nLattitude=6\r\r\n"), O::Read},
+        {"values the reader cannot use, of keys it knows",
+         block("Longitude=abc\nTimeoffset=\nDatabase=\nSelectedSat=\n"), O::Read},
+        {"known keys before the block", "Longitude=5\n" + block("Lattitude=6\n"), O::Read},
+        {"other section lines", "[Mine]\n" + block("[Other]\nLongitude=5\n"), O::Read},
+        {"text after the end line", block("Longitude=5\n") + "my notes\n\x01\n", O::Read},
+        {"CR-only line ends", crOnly, O::NotUnderstood},
+        {"UTF-16, little-endian", Utf16(written, false), O::NotUnderstood},
+        {"UTF-16, big-endian", Utf16(written, true), O::NotUnderstood},
+        {"no section line", lfOnly.substr(lfOnly.find('\n') + 1), O::NotUnderstood},
+        {"a section line with a trailing blank", "[Kulmo_Optionen] \nLongitude=5\n[End_Optionen]\n",
+         O::NotUnderstood},
+        {"mixed line ends: a key after a stray CR", mixed, O::NotUnderstood},
+        {"NUL bytes only", std::string(1 << 20, '\0'), O::NotUnderstood},
+        {"a NUL byte in a line",
+         block(std::string("Longitude=5\0"
+                           "9\n",
+                           14)),
+         O::NotUnderstood},
+        {"a comment line in the block", block("; my site\nLongitude=5\n"), O::NotUnderstood},
+        {"a key in lower case", block("longitude=5\n"), O::NotUnderstood},
+        {"a key after a blank", block(" Longitude=5\n"), O::NotUnderstood},
+        {"a comment before the block", "my settings\n" + block("Longitude=5\n"), O::NotUnderstood},
+        {"a comment between two blocks",
+         block("Longitude=5\n") + "notes\n" + block("Lattitude=6\n"), O::NotUnderstood},
+        {"a comment in a block without its end line", "[Kulmo_Optionen]\nLongitude=5\nnotes\n",
+         O::NotUnderstood},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        WriteWholeFile(ini, c.bytes);
+        EXPECT_EQ(ReadSettingsFile(ini.c_str()), c.outcome);
+    }
+    // What was understood is still taken.
+    ResetProgramState();
+    WriteWholeFile(ini, mixed);
+    ReadSettingsFile(ini.c_str());
+    EXPECT_EQ(SiteSettings.Longitude, 7);
+    EXPECT_EQ(SiteSettings.Latitude, 50);
+    EXPECT_EQ(SiteSettings.UtcOffset, DefaultSiteSettings.UtcOffset);
+}
+
+// Whatever the program holds, the file it writes is read back as understood.
+TEST_F(SettingsFile, WhatTheWriterWroteIsUnderstood) {
+    struct Case {
+        const char* what;
+        std::function<void()> state;
+    };
+    const Case cases[] = {
+        {"defaults", [] {}},
+        {"a database with odd names",
+         [] {
+             SatelliteDatabase->AddGeoSatellite("\xE9t\xE9 [x] = ", 1);
+             SatelliteDatabase->FileName = " my folder/[End_Optionen]=\xFC.sdb ";
+             SatelliteDatabase->Open = 1;
+         }},
+        {"a name that breaks a line, current and in the database",
+         [] {
+             SatelliteDatabase->AddGeoSatellite("A\rB\nC", 1);
+             SetCurrentSatelliteName("A\rB\nC");
+             SatelliteDatabase->FileName = "x\ry.sdb";
+         }},
+        {"no database and a chosen satellite read before",
+         [this] {
+             WriteWholeFile(ini, "[Kulmo_Optionen]\nSelectedSat=FO-20 \xE9 \n[End_Optionen]\n");
+             ReadSettingsFile(ini.c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        c.state();
+        ASSERT_TRUE(WriteSettingsFile(ini.c_str()));
+        ResetProgramState();
+        EXPECT_EQ(ReadSettingsFile(ini.c_str()), SettingsFileOutcome::Read) << ReadWholeFile(ini);
+    }
+}
+
+// With no database loaded, the chosen satellite of the file is written back as it was, so that
+// it is there again when the database is back. With a database, the writer chooses as before.
+TEST_F(SettingsFile, SelectedSatIsKeptWhenNoDatabaseCouldBeLoaded) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& db)> prepare;
+        const char* line;  // the SelectedSat line written, or null
+    };
+    const std::string damaged =
+        "[Satellite-Database Version 1.0]\r\n\r\n[Satellites]\r\nFO-20\r\nG 1\r\n"
+        "\r\n" +
+        std::string(5000, 'x') + "\r\n";
+    const Case cases[] = {
+        {"the database is missing", [](const std::string&) {}, "SelectedSat=FO-20 \r\n"},
+        {"the database cannot be read",
+         [](const std::string& db) { std::filesystem::create_directory(db); },
+         "SelectedSat=FO-20 \r\n"},
+        {"the database is damaged and no copy of it can be made",
+         [&damaged](const std::string& db) { WriteWholeFile(db, damaged); },
+         "SelectedSat=FO-20 \r\n"},
+        {"the database is loaded without that satellite",
+         [this](const std::string&) {
+             MakeDatabase("db.sdb", {"AO-10", "RS-12"});
+         },
+         "SelectedSat=AO-10\r\n"},
+        {"the database is loaded and empty",
+         [this](const std::string&) { MakeDatabase("db.sdb", {}); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        const std::string db = folder.File("db.sdb");
+        std::filesystem::remove_all(db);
+        c.prepare(db);
+        WriteWholeFile(
+            ini, "[Kulmo_Optionen]\nDatabase=" + db + "\nSelectedSat=FO-20 \n[End_Optionen]\n");
+        // Room for the settings file, not for a copy of the damaged database.
+        struct rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit small = saved;
+        small.rlim_cur = 1000;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ReadSettingsFile(ini.c_str());
+        const bool written = WriteSettingsFile(ini.c_str());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        ASSERT_TRUE(written);
+        const std::string text = ReadWholeFile(ini);
+        if (c.line == nullptr) {
+            EXPECT_EQ(text.find("SelectedSat="), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find(std::string("\r\n") + c.line + "[End_Optionen]"), std::string::npos)
+                << text;
+        }
+    }
+}
+
 TEST_F(SettingsFile, MissingFileChangesNothing) {
     SiteSettings.Longitude = 77;
     ReadSettingsFile(folder.File("absent.ini").c_str());
@@ -222,9 +399,9 @@ TEST_F(SettingsFile, OverlongLineIsCutAndTheFileCountsAsReadInPart) {
     EXPECT_EQ(SiteSettings.Longitude, 4);
     EXPECT_EQ(SiteSettings.Latitude, 6);
     EXPECT_EQ(SiteSettings.Altitude, 9);
-    EXPECT_FALSE(ReadSettingsFile(ini.c_str()));
+    EXPECT_EQ(ReadSettingsFile(ini.c_str()), SettingsFileOutcome::ReadInPart);
     WriteWholeFile(ini, "[Kulmo_Optionen]\nLattitude=6\n[End_Optionen]\n");
-    EXPECT_TRUE(ReadSettingsFile(ini.c_str()));
+    EXPECT_EQ(ReadSettingsFile(ini.c_str()), SettingsFileOutcome::Read);
 }
 
 struct SelectedCase {
