@@ -53,8 +53,11 @@ TEST(ProgramLimitsTest, SaveBeyondTheFileSizeLimitIsReported) {
         struct rlimit small = saved;
         small.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &small);
-        kulmo_test::PressKey(GetApplicationObject()->GetMainWindow()->GetHandle(), Qt::Key_F4,
-                             Qt::AltModifier);
+        const HWND frame = GetApplicationObject()->GetMainWindow()->GetHandle();
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
+        // The failed save keeps the program open; the second close ends it.
+        ExpectModal([](ModalAccess& box) { box.Answer(IDOK); });
+        kulmo_test::PressKey(frame, Qt::Key_F4, Qt::AltModifier);
     });
     const int exitCode = RunProgram();
     setrlimit(RLIMIT_FSIZE, &saved);
