@@ -201,59 +201,63 @@ void CloseProgram(HWND frame, Close close) {
     QCoreApplication::processEvents();
 }
 
+struct ExitSaveCase {
+    const char* name;
+    Close close;
+    bool changeAfterFirstClose;
+    int closes;  // until the program ends
+};
+
+class ExitSaveTest : public ::testing::TestWithParam<ExitSaveCase> {};
+
 // Under a file-size limit the exit save fails: the program stays open after the box, so that
 // the user may still save elsewhere, and a second close with nothing changed ends it. A change
 // after a failed close keeps it open once more.
-TEST(ExitSaveTest, AFailedExitSaveKeepsTheProgramOpenUntilASecondClose) {
-    struct Case {
-        const char* name;
-        Close close;
-        bool changeAfterFirstClose;
-        int closes;  // until the program ends
-    };
-    const Case cases[] = {{"Alt+F4", Close::AltF4, false, 2},
-                          {"File Exit", Close::FileExit, false, 2},
-                          {"Alt+F4, a change, Alt+F4", Close::AltF4, true, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkingFolder folder;
-        WriteDatabase(2000);  // some 40 kB
-        const std::string database = ReadWholeFile("db.sdb");
-        WriteWholeFile("Kulmo.ini", kSettings);
-        FileSizeLimit limit;
-        int boxes = 0;
-        std::vector<bool> openAfterClose;
-        const Ending ending = RunProgramWithSession([&](HWND frame) {
-            limit.Impose();
-            SatelliteDatabase->AddGeoSatellite("ONE-MORE", 1.0);
-            for (int i = 0; i < 3 && MainFrame() != nullptr; ++i) {
-                ExpectModal([&](ModalAccess& box) {
-                    if (box.Text() == "Database could not be saved") ++boxes;
-                    box.Answer(IDOK);
-                });
-                CloseProgram(frame, c.close);
-                kulmo_test::RunLoopFor(50);
-                openAfterClose.push_back(MainFrame() != nullptr);
-                if (i == 0 && c.changeAfterFirstClose)
-                    SatelliteDatabase->AddGeoSatellite("LATER", 2.0);
-            }
-        });
-        limit.Lift();
-        ClearModalHandlers();
-        EXPECT_EQ(ending.exitCode, 0);
-        EXPECT_FALSE(ending.stayedOpen);
-        std::vector<bool> expected(c.closes, true);
-        expected.back() = false;
-        EXPECT_EQ(openAfterClose, expected);
-        EXPECT_EQ(boxes, c.closes);
-        EXPECT_EQ(ReadWholeFile("db.sdb"), database);
-        EXPECT_NE(ReadWholeFile("Kulmo.ini").find("Database=db.sdb\r\n"), std::string::npos);
-    }
+TEST_P(ExitSaveTest, AFailedExitSaveKeepsTheProgramOpenUntilASecondClose) {
+    const ExitSaveCase& c = GetParam();
+    TempWorkingFolder folder;
+    WriteDatabase(2000);  // some 40 kB
+    const std::string database = ReadWholeFile("db.sdb");
+    WriteWholeFile("Kulmo.ini", kSettings);
+    FileSizeLimit limit;
+    int boxes = 0;
+    std::vector<bool> openAfterClose;
+    const Ending ending = RunProgramWithSession([&](HWND frame) {
+        limit.Impose();
+        SatelliteDatabase->AddGeoSatellite("ONE-MORE", 1.0);
+        for (int i = 0; i < 3 && MainFrame() != nullptr; ++i) {
+            ExpectModal([&](ModalAccess& box) {
+                if (box.Text() == "Database could not be saved") ++boxes;
+                box.Answer(IDOK);
+            });
+            CloseProgram(frame, c.close);
+            kulmo_test::RunLoopFor(50);
+            openAfterClose.push_back(MainFrame() != nullptr);
+            if (i == 0 && c.changeAfterFirstClose) SatelliteDatabase->AddGeoSatellite("LATER", 2.0);
+        }
+    });
+    limit.Lift();
+    ClearModalHandlers();
+    EXPECT_EQ(ending.exitCode, 0);
+    EXPECT_FALSE(ending.stayedOpen);
+    std::vector<bool> expected(c.closes, true);
+    expected.back() = false;
+    EXPECT_EQ(openAfterClose, expected);
+    EXPECT_EQ(boxes, c.closes);
+    EXPECT_EQ(ReadWholeFile("db.sdb"), database);
+    EXPECT_NE(ReadWholeFile("Kulmo.ini").find("Database=db.sdb\r\n"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Closes, ExitSaveTest,
+                         ::testing::Values(ExitSaveCase{"AltF4", Close::AltF4, false, 2},
+                                           ExitSaveCase{"FileExit", Close::FileExit, false, 2},
+                                           ExitSaveCase{"AltF4_Change_AltF4", Close::AltF4, true,
+                                                        3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A signal's shut-down ends the program although the exit save fails; nobody need answer the
 // box, whose text goes to standard error.
-TEST(ExitSaveTest, ASignalEndsTheProgramAlsoWhenTheExitSaveFails) {
+TEST(SignalExitSaveTest, ASignalEndsTheProgramAlsoWhenTheExitSaveFails) {
     TempWorkingFolder folder;
     CaughtSignals guard;
     WriteDatabase(2000);
