@@ -35,9 +35,9 @@ bool SaveDatabase(HWND owner) {
     return true;
 }
 
-void SaveDatabaseBeforeReplacing(HWND owner) {
-    if (DatabaseEmptiedByCancelledOpen()) return;
-    SaveDatabase(owner);
+bool SaveDatabaseBeforeReplacing(HWND owner) {
+    if (DatabaseEmptiedByCancelledOpen()) return true;
+    return SaveDatabase(owner);
 }
 
 std::string FreeNewDatabaseName() {
@@ -118,4 +118,50 @@ bool SaveDatabaseAs(HWND owner, const std::string& fileName) {
     }
     emptiedByCancelledOpen = false;
     return true;
+}
+
+namespace {
+
+// FNV-1a, 64 bits.
+struct Fingerprint {
+    std::uint64_t value = 14695981039346656037ull;
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    void Add(const std::string& text) { Add(text.c_str(), text.size() + 1); }
+    template <typename T>
+    void AddValue(const T& v) {
+        Add(&v, sizeof v);
+    }
+};
+
+}  // namespace
+
+std::uint64_t DatabaseFingerprint() {
+    Fingerprint print;
+    print.Add(SatelliteDatabase->FileName);
+    for (const SatelliteRecord* s = SatelliteDatabase->Satellites; s != nullptr; s = s->Next) {
+        print.Add(s->Name);
+        if (s->Longitude != nullptr) {
+            print.AddValue('G');
+            print.AddValue(*s->Longitude);
+        } else if (s->Elements != nullptr) {
+            const KeplerElements& e = *s->Elements;
+            print.AddValue('M');
+            for (double v : {e.MeanAnomaly, e.RightAscension, e.ArgumentOfPerigee, e.Inclination,
+                             e.Eccentricity, e.MeanMotion, e.Decay, e.BallisticCoefficient, e.Bstar,
+                             e.EpochDay})
+                print.AddValue(v);
+            print.AddValue(e.EpochYear);
+        }
+    }
+    print.AddValue('L');
+    for (const LocationRecord* l = SatelliteDatabase->Locations; l != nullptr; l = l->Next) {
+        print.Add(l->Name);
+        print.AddValue(l->Longitude);
+        print.AddValue(l->Latitude);
+        print.AddValue(l->Altitude);
+    }
+    return print.value;
 }

@@ -1,6 +1,7 @@
 // File New, Open, Save and Save As on the one database.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/data/database_file.h"
@@ -12,8 +13,8 @@ class TWindow;
 bool SaveDatabase(HWND owner);
 // The save that runs by itself before File New, File Open and the program's close: as
 // SaveDatabase, except that a database emptied by a cancelled File Open and still empty is
-// not written over the file, which keeps the satellites it holds.
-void SaveDatabaseBeforeReplacing(HWND owner);
+// not written over the file, which keeps the satellites it holds. False when the save failed.
+bool SaveDatabaseBeforeReplacing(HWND owner);
 
 // File New: save first when open; then an open, empty database named FreeNewDatabaseName().
 void NewDatabase(HWND owner);
@@ -48,3 +49,7 @@ void ReportStartupDatabaseLoad(const std::string& fileName, const DatabaseFileLo
 // Whether the database is the one a cancelled File Open left behind (empty, over a file that
 // may still hold satellites).
 bool DatabaseEmptiedByCancelledOpen();
+
+// A short print of what a save of the database would write: its file name and its records.
+// Equal prints mean that the database was not changed between them.
+std::uint64_t DatabaseFingerprint();

@@ -148,8 +148,17 @@ kulmoApp::~kulmoApp() {
 
 bool kulmoApp::CanClose() {
     const bool answer = TApplication::CanClose();
-    if (SatelliteDatabase->Open) SaveDatabaseBeforeReplacing(ClientHandle(*this));
-    return answer;
+    if (!SatelliteDatabase->Open) return answer;
+    if (SaveDatabaseBeforeReplacing(ClientHandle(*this))) {
+        failedCloseSave_.reset();
+        return answer;
+    }
+    // The program stays open so that the database can still be saved elsewhere (Save As); a
+    // second close with the database as it was ends it.
+    const std::uint64_t unsaved = DatabaseFingerprint();
+    const bool again = failedCloseSave_ == unsaved;
+    failedCloseSave_ = unsaved;
+    return answer && again;
 }
 
 void kulmoApp::InitMainWindow() {

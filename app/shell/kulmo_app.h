@@ -1,6 +1,9 @@
 // The application object: start-up, the main window's set-up, the command table and shut-down.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/classlib/application.h"
 #include "platform/classlib/command_enabler.h"
 #include "platform/classlib/decorated_frame.h"
@@ -21,6 +24,8 @@ class kulmoApp : public TApplication {
     kulmoApp();
     ~kulmoApp() override;
 
+    // Saves an open database. A save that fails keeps the program open, unless the close before
+    // failed over the same, unchanged database.
     bool CanClose() override;
     void InitMainWindow() override;
 
@@ -80,4 +85,8 @@ class kulmoApp : public TApplication {
     void EvInitMenu(HMENU menu);
 
     DECLARE_RESPONSE_TABLE(kulmoApp);
+
+  private:
+    // What the database held when a close failed to save it; empty after a save that worked.
+    std::optional<std::uint64_t> failedCloseSave_;
 };

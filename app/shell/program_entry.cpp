@@ -1,5 +1,4 @@
 // The program entry: the start-up window, then the application.
-#include <csignal>
 #include <exception>
 
 #include "app/shell/kulmo_app.h"
@@ -11,9 +10,6 @@
 #include "resources/kulmo_resources.h"
 
 int OwlMain(int, char*[]) {
-    // A write beyond the file-size limit then fails with an error that the save reports,
-    // instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
     if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());
 
     StartupWindow = new Startupwindow(nullptr, "Init");

@@ -4,6 +4,7 @@
 #include "platform/classlib/frame_window.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/message_loop.h"
+#include "platform/winapi/session_end.h"
 #include "platform/winapi/window.h"
 
 namespace {
@@ -38,6 +39,9 @@ TApplication::TApplication(const char* name)
     SetIdleHandler([]() {
         if (TApplication* app = Current()) app->IdleAction(app->idleCount_++);
     });
+    SetSessionEndHandler([]() {
+        if (TApplication* app = Current()) app->EndSession();
+    });
 }
 
 TApplication::~TApplication() {
@@ -48,6 +52,7 @@ TApplication::~TApplication() {
         Current() = nullptr;
         SetMessageFilter(nullptr);
         SetIdleHandler(nullptr);
+        SetSessionEndHandler(nullptr);
     }
 }
 
@@ -76,6 +81,12 @@ int TApplication::Run() {
 }
 
 bool TApplication::CanClose() { return !mainWindow_ || mainWindow_->CanClose(); }
+
+void TApplication::EndSession() {
+    if (!mainWindow_ || !mainWindow_->GetHandle()) return;
+    CanClose();
+    if (mainWindow_->GetHandle()) mainWindow_->Destroy();
+}
 
 bool TApplication::ProcessAppMsg(MSG& msg) {
     if (!mainWindow_ || !mainWindow_->GetHandle()) return false;

@@ -33,6 +33,11 @@ class TApplication : public TModule, public TEventHandler {
     virtual bool ProcessAppMsg(MSG& msg);     // the main window's PreProcessMsg (accelerators)
     virtual bool IdleAction(long idleCount);  // the main window's IdleAction
 
+    // The end of the session (a signal, see session_end.h), from the message loop: the close
+    // check runs as for the main window's close, and the main window then goes whatever it
+    // answered, which ends the message loop.
+    void EndSession();
+
     TFrameWindow* GetMainWindow() const { return mainWindow_; }
     TFrameWindow* SetMainWindow(TFrameWindow* window);  // owned from now on; answers the old
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "platform/winapi/dialog_text.h"
@@ -11,6 +12,7 @@
 #include "platform/winapi/modal_access_message_box.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/qt_bridge.h"
+#include "platform/winapi/session_end.h"
 
 using dialog_text::FromAnsi;
 using dialog_text::ToAnsi;
@@ -127,6 +129,10 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
     }
     QString shown = dialog_text::LineBreaks(FromAnsi(text));
     QString title = caption != nullptr ? FromAnsi(caption) : QStringLiteral("Error");
+    if (SessionEnding()) {
+        // The box ends at once (RunModalLoop): what it says goes where it may still be read.
+        std::fprintf(stderr, "%s: %s\n", ToAnsi(title).c_str(), ToAnsi(shown).c_str());
+    }
     QPointer<MessageBoxWindow> box = new MessageBoxWindow(parent, shown, title, flags);
     MessageBoxAccess access(*box, ToAnsi(shown), ToAnsi(title));
     RunModalLoop(box, access, [&box, flags] {

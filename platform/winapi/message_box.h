@@ -1,7 +1,9 @@
 // Message boxes: a text, a caption, an icon and a row of buttons, run modally. The text's
 // "\r\n" breaks the line. The box works with no owner and before any main window exists; its
 // loop goes on running timers and posted messages. Esc and the close button answer IDCANCEL
-// when the box has a Cancel button (IDOK for a box with OK alone, nothing for Yes/No).
+// when the box has a Cancel button (IDOK for a box with OK alone, nothing for Yes/No). Once the
+// session ends (session_end.h) a box ends at once as Esc would end it (for Yes/No: as No), and
+// its caption and text go to standard error.
 #pragma once
 
 #include "platform/winapi/dialog.h"

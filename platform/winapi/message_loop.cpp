@@ -95,14 +95,19 @@ short GetKeyState(int virtualKey) {
 
 int RunMessageLoop() {
     ConnectIdle();
-    if (QuitPending()) {
-        QuitPending() = false;
-        return ExitCode();
-    }
     QEventLoop loop;
     QEventLoop* outer = MainLoop();
     MainLoop() = &loop;
-    loop.exec();
+    // A quit posted before the loop runs ends it at once; the end of the session, once its
+    // handler has run here, ends it as soon as what that posted has been handled.
+    while (!QuitPending()) {
+        if (winapi_internal::RunDueSessionEnd()) {
+            if (!QuitPending()) PostQuitMessage(0);
+            loop.exec();
+            break;
+        }
+        loop.exec();
+    }
     MainLoop() = outer;
     QuitPending() = false;
     return ExitCode();
@@ -110,13 +115,20 @@ int RunMessageLoop() {
 
 void PostQuitMessage(int exitCode) {
     ExitCode() = exitCode;
+    QuitPending() = true;
     if (MainLoop()) {
         QEventLoop* loop = MainLoop();
         QTimer::singleShot(0, loop, [loop]() { loop->exit(0); });
-    } else {
-        QuitPending() = true;
     }
 }
+
+namespace winapi_internal {
+
+void InterruptMainLoop() {
+    if (MainLoop()) MainLoop()->exit(0);
+}
+
+}  // namespace winapi_internal
 
 void ProcessPendingMessages() {
     QCoreApplication::sendPostedEvents();

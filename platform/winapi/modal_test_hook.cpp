@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <vector>
+
+#include "platform/winapi/session_end.h"
+#include "platform/winapi/window_internal.h"
 
 namespace {
 
@@ -258,10 +262,36 @@ void EndSoon(QDialog* dialog, ModalAccess& access, const std::function<void()>& 
 
 }  // namespace
 
+namespace {
+
+struct OpenRun {
+    QPointer<QDialog> dialog;
+    ModalAccess* access;
+    const std::function<void()>* endUnfinished;
+};
+
+// The modal runs whose loops run now, outermost first.
+std::vector<OpenRun>& OpenRuns() {
+    static std::vector<OpenRun> runs;
+    return runs;
+}
+
+}  // namespace
+
+void winapi_internal::EndOpenModalRuns() {
+    const std::vector<OpenRun> runs = OpenRuns();
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (!run->dialog.isNull() && run->access->IsOpen()) (*run->endUnfinished)();
+    }
+}
+
 void RunModalLoop(QDialog* dialog, ModalAccess& access,
                   const std::function<void()>& endUnfinished) {
     ++RunCount();
-    if (!Queue().empty()) {
+    if (SessionEnding()) {
+        // Nobody is asked any more once the session ends.
+        EndSoon(dialog, access, endUnfinished);
+    } else if (!Queue().empty()) {
         ModalHandler handler = std::move(Queue().front());
         Queue().pop_front();
         QPointer<QDialog> guard(dialog);
@@ -292,7 +322,9 @@ void RunModalLoop(QDialog* dialog, ModalAccess& access,
     }
     QPointer<QWidget> owner =
         dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr;
+    OpenRuns().push_back({dialog, &access, &endUnfinished});
     dialog->exec();
+    OpenRuns().pop_back();
     // The owner becomes the active window again, as it was before the run, also where no
     // window manager hands the keyboard back.
     if (!owner.isNull() && owner->isVisible()) owner->activateWindow();

@@ -146,4 +146,6 @@ int TakeUnusedModalHandlers();
 
 // For the window system's modal loops: runs dialog->exec(), calling the next queued handler
 // inside the loop. When the handler returns and the run is still open, endUnfinished ends it.
+// It also ends the run when the session ends (session_end.h), and at once, taking no handler,
+// for a run that begins after that.
 void RunModalLoop(QDialog* dialog, ModalAccess& access, const std::function<void()>& endUnfinished);

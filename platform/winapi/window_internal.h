@@ -84,5 +84,12 @@ void KillTimersOf(HWND hwnd);
 // for WM_GETTEXT and keeps for WM_SETTEXT).
 void StoreWindowText(HWND hwnd, const char* text);
 const std::string& StoredWindowText(HWND hwnd);
+// The end of the session (session_end.h). Ends every open modal run as Cancel ends it,
+// innermost first (modal_test_hook.cpp); makes the main message loop return to its top
+// (message_loop.cpp); and, for that loop, calls the session-end handler once a signal was
+// taken, answering whether it did (session_end.cpp).
+void EndOpenModalRuns();
+void InterruptMainLoop();
+bool RunDueSessionEnd();
 
 }  // namespace winapi_internal

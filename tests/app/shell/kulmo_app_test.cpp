@@ -387,6 +387,27 @@ TEST_F(KulmoAppTest, ARefusedCloseStillSavesTheDatabase) {
     EXPECT_TRUE(std::filesystem::exists("mine.sdb"));
 }
 
+// A close whose save fails is refused, so that Save As can still keep the database; a close
+// after a Save As that worked saves to the new name and ends the program.
+TEST_F(KulmoAppTest, AFailedCloseSaveLeavesTimeForSaveAs) {
+    StartApp();
+    SatelliteDatabase->Open = 1;
+    SatelliteDatabase->FileName = "missing/mine.sdb";  // no such folder
+    SatelliteDatabase->AddGeoSatellite("ASTRA", 19.2);
+    std::string text;
+    ExpectModal([&](ModalAccess& box) {
+        text = box.Text();
+        box.Answer(IDOK);
+    });
+    EXPECT_FALSE(app->CanClose());
+    EXPECT_EQ(text, "Database could not be saved");
+    ExpectModal([](ModalAccess& dialog) { dialog.ChooseFile("mine.sdb"); });
+    app->CmFileSaveAs();
+    SatelliteDatabase->AddGeoSatellite("HOTBIRD", 13.0);
+    EXPECT_TRUE(app->CanClose());
+    EXPECT_NE(ReadWholeFile("mine.sdb").find("\r\nHOTBIRD\r\n"), std::string::npos);
+}
+
 TEST_F(KulmoAppTest, ClosingWithoutAnOpenDatabaseSavesNothing) {
     StartApp();
     EXPECT_TRUE(app->CanClose());
