@@ -10,8 +10,7 @@
 #include "platform/winapi/dialog_text.h"
 #include "platform/winapi/file_dialog_window.h"
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_access_file_dialog.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/modal_observer.h"
 #include "platform/winapi/qt_bridge.h"
 
 using dialog_text::FromAnsi;
@@ -144,8 +143,7 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool save) {
         if (QWidget* widget = WidgetOfWindow(ofn->hwndOwner)) parent = widget->window();
     }
     QPointer<FileDialogWindow> dialog = new FileDialogWindow(parent, *ofn, save);
-    FileDialogAccess access(*dialog);
-    RunModalLoop(dialog, access, [&dialog] {
+    RunModalLoop(*dialog, [&dialog] {
         if (!dialog.isNull()) dialog->reject();
     });
     if (dialog.isNull()) return FALSE;

@@ -4,8 +4,7 @@
 #include <QWidget>
 
 #include "platform/winapi/dialog_text.h"
-#include "platform/winapi/modal_access_dialog.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/modal_observer.h"
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/styles.h"
 #include "platform/winapi/window_internal.h"
@@ -190,8 +189,7 @@ int DialogWindow::RunModal() {
         SetOwnerEnabled(owner, false);
         disabledOwner_ = owner;
     }
-    DialogModalAccess access(*this);
-    RunModalLoop(this, access, [this] { End(IDCANCEL); });
+    RunModalLoop(*this, [this] { End(IDCANCEL); });
     if (!ended_) End(IDCANCEL);
     return result_;
 }

@@ -8,8 +8,7 @@
 
 #include "platform/winapi/dialog_text.h"
 #include "platform/winapi/message_box_window.h"
-#include "platform/winapi/modal_access_message_box.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/modal_observer.h"
 #include "platform/winapi/qt_bridge.h"
 
 using dialog_text::FromAnsi;
@@ -128,8 +127,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
     QString shown = dialog_text::LineBreaks(FromAnsi(text));
     QString title = caption != nullptr ? FromAnsi(caption) : QStringLiteral("Error");
     QPointer<MessageBoxWindow> box = new MessageBoxWindow(parent, shown, title, flags);
-    MessageBoxAccess access(*box, ToAnsi(shown), ToAnsi(title));
-    RunModalLoop(box, access, [&box, flags] {
+    RunModalLoop(*box, ToAnsi(shown), ToAnsi(title), [&box, flags] {
         if (box.isNull()) return;
         int escape = EscapeAnswerOf(flags);
         QAbstractButton* button = box->ButtonOf(escape != 0 ? escape : box->Answers().back());

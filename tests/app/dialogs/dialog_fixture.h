@@ -17,10 +17,10 @@
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/dialog.h"
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "tests/support/application_test.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_elements.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 

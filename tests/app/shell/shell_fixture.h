@@ -9,12 +9,12 @@
 #include "app/shell/shell_state.h"
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
 #include "tests/support/application_test.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_elements.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 

@@ -15,9 +15,9 @@
 #include "platform/classlib/file_dialog.h"
 #include "platform/classlib/xmsg.h"
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "platform/winapi/styles.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

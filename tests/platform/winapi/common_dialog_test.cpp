@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

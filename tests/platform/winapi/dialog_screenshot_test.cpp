@@ -19,10 +19,10 @@
 
 #include "platform/winapi/dialog.h"
 #include "platform/winapi/dialog_window.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

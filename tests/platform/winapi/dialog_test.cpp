@@ -12,10 +12,10 @@
 
 #include "platform/winapi/dialog_window.h"
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/styles.h"
 #include "platform/winapi/timer.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/winapi/dialog.h"
 #include "platform/winapi/dialog_window.h"
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "tests/platform/winapi/modal_owner.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

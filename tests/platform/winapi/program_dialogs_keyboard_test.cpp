@@ -11,11 +11,11 @@
 #include <string>
 
 #include "platform/winapi/dialog.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/platform/winapi/modal_owner.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

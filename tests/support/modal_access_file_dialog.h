@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 class FileDialogWindow;
 

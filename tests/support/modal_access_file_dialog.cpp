@@ -1,4 +1,4 @@
-#include "platform/winapi/modal_access_file_dialog.h"
+#include "tests/support/modal_access_file_dialog.h"
 
 #include "platform/winapi/dialog_text.h"
 #include "platform/winapi/file_dialog_window.h"

@@ -32,6 +32,9 @@
 //
 // Texts are Windows-1252 bytes, as the window system keeps them; line breaks of a message box
 // text read as "\n".
+//
+// The hook watches the modal runs as the window system's modal observer, from the start of any
+// program that links it.
 #pragma once
 
 #include <QImage>
@@ -41,7 +44,6 @@
 
 #include "platform/winapi/types.h"
 
-class QDialog;
 class QWidget;
 
 enum class ModalKind { Dialog, MessageBox, FileDialog };
@@ -143,7 +145,3 @@ void ReportModalFailure(const std::string& message);
 // handlers queued since the last call no modal run took (those that ClearModalHandlers dropped
 // included).
 int TakeUnusedModalHandlers();
-
-// For the window system's modal loops: runs dialog->exec(), calling the next queued handler
-// inside the loop. When the handler returns and the run is still open, endUnfinished ends it.
-void RunModalLoop(QDialog* dialog, ModalAccess& access, const std::function<void()>& endUnfinished);

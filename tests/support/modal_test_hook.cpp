@@ -1,4 +1,4 @@
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -10,6 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+
+#include "platform/winapi/dialog_window.h"
+#include "platform/winapi/file_dialog_window.h"
+#include "platform/winapi/message_box_window.h"
+#include "platform/winapi/modal_observer.h"
+#include "tests/support/modal_access_dialog.h"
+#include "tests/support/modal_access_file_dialog.h"
+#include "tests/support/modal_access_message_box.h"
 
 namespace {
 
@@ -256,10 +264,10 @@ void EndSoon(QDialog* dialog, ModalAccess& access, const std::function<void()>& 
     });
 }
 
-}  // namespace
-
-void RunModalLoop(QDialog* dialog, ModalAccess& access,
-                  const std::function<void()>& endUnfinished) {
+// Calls the next queued handler inside the run's loop. When the handler returns and the run is
+// still open, the run is ended as Cancel.
+void Watch(QDialog* dialog, ModalAccess& access, const ModalRun& run) {
+    const std::function<void()>& endUnfinished = run.endAsCancel;
     ++RunCount();
     if (!Queue().empty()) {
         ModalHandler handler = std::move(Queue().front());
@@ -290,10 +298,31 @@ void RunModalLoop(QDialog* dialog, ModalAccess& access,
                            access.Caption() + "\" opened with no handler queued for it");
         EndSoon(dialog, access, endUnfinished);
     }
-    QPointer<QWidget> owner =
-        dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr;
-    dialog->exec();
-    // The owner becomes the active window again, as it was before the run, also where no
-    // window manager hands the keyboard back.
-    if (!owner.isNull() && owner->isVisible()) owner->activateWindow();
+    run.loop();
 }
+
+class TestHook : public ModalObserver {
+  public:
+    void DialogRun(DialogWindow& dialog, const ModalRun& run) override {
+        DialogModalAccess access(dialog);
+        Watch(&dialog, access, run);
+    }
+    void MessageBoxRun(MessageBoxWindow& box, const std::string& text, const std::string& caption,
+                       const ModalRun& run) override {
+        MessageBoxAccess access(box, text, caption);
+        Watch(&box, access, run);
+    }
+    void FileDialogRun(FileDialogWindow& dialog, const ModalRun& run) override {
+        FileDialogAccess access(dialog);
+        Watch(&dialog, access, run);
+    }
+};
+
+// Watches from the start of the program.
+[[maybe_unused]] const bool installed = [] {
+    static TestHook hook;
+    SetModalObserver(&hook);
+    return true;
+}();
+
+}  // namespace

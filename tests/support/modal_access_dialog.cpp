@@ -1,4 +1,4 @@
-#include "platform/winapi/modal_access_dialog.h"
+#include "tests/support/modal_access_dialog.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

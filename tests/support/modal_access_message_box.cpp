@@ -1,4 +1,4 @@
-#include "platform/winapi/modal_access_message_box.h"
+#include "tests/support/modal_access_message_box.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The modal test hook fails loudly: an action that the window in front cannot perform reports
 // the action and the window, and handlers that no window took are counted for the check after
 // each test.
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 #include <gtest/gtest.h>
 
