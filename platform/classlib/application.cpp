@@ -57,6 +57,10 @@ TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
     return old;
 }
 
+bool TApplication::IsMainWindow(const TWindow* window) const {
+    return window != nullptr && window == mainWindow_;
+}
+
 void TApplication::InitMainWindow() { SetMainWindow(new TFrameWindow(nullptr, GetName())); }
 
 void TApplication::InitInstance() {

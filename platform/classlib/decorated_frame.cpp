@@ -46,6 +46,15 @@ void TDecoratedFrame::ClearHint() {
     if (TStatusBar* bar = GetStatusBar()) bar->SetHintText(nullptr);
 }
 
+void TDecoratedFrame::HintCommand(int id) {
+    if (id >= 0)
+        ShowHint(id);
+    else
+        ClearHint();
+}
+
+void TDecoratedFrame::DecorationChangedSize() { SendMessage(WM_SIZE, SIZE_RESTORED, 0); }
+
 void TDecoratedFrame::EvMenuSelect(UINT item, UINT flags, HMENU menu) {
     if (!track_) {
         DefaultProcessing();
