@@ -3,8 +3,8 @@
 
 #include "platform/classlib/frame_window.h"
 #include "platform/classlib/xmsg.h"
-#include "platform/winapi/message_loop.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/message_loop.h"
+#include "platform/winapi/windows/window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/classlib/gadget_window.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/winapi/menu.h"
+#include "platform/winapi/menus/menu.h"
 
 int PopupHintId(HMENU popup) {
     if (GetMenuItemCount(popup) <= 0) return -1;

@@ -6,10 +6,10 @@
 #include "platform/classlib/application.h"
 #include "platform/classlib/dc.h"
 #include "platform/classlib/xmsg.h"
-#include "platform/winapi/gdi_objects.h"
-#include "platform/winapi/menu.h"
-#include "platform/winapi/message_loop.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/drawing/gdi_objects.h"
+#include "platform/winapi/menus/menu.h"
+#include "platform/winapi/system/resources.h"
+#include "platform/winapi/windows/message_loop.h"
 
 namespace {
 

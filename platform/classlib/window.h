@@ -10,7 +10,7 @@
 #include "platform/classlib/module.h"
 #include "platform/classlib/response_table.h"
 #include "platform/winapi/styles.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/window.h"
 
 class TApplication;
 class TDC;

@@ -1,7 +1,7 @@
 #include "tests/support/modal_access_file_dialog.h"
 
-#include "platform/winapi/dialog_text.h"
-#include "platform/winapi/file_dialog_window.h"
+#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialogs/file_dialog_window.h"
 
 using dialog_text::FromAnsi;
 using dialog_text::ToAnsi;

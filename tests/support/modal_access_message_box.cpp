@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "platform/winapi/dialog.h"
-#include "platform/winapi/message_box_window.h"
+#include "platform/winapi/dialogs/dialog.h"
+#include "platform/winapi/dialogs/message_box_window.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <deque>
 
-#include "platform/winapi/dialog_window.h"
-#include "platform/winapi/file_dialog_window.h"
-#include "platform/winapi/message_box_window.h"
-#include "platform/winapi/modal_observer.h"
+#include "platform/winapi/dialogs/dialog_window.h"
+#include "platform/winapi/dialogs/file_dialog_window.h"
+#include "platform/winapi/dialogs/message_box_window.h"
+#include "platform/winapi/dialogs/modal_observer.h"
 #include "tests/support/modal_access_dialog.h"
 #include "tests/support/modal_access_file_dialog.h"
 #include "tests/support/modal_access_message_box.h"

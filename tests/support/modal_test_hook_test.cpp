@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/common_dialog.h"
-#include "platform/winapi/dialog.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/common_dialog.h"
+#include "platform/winapi/dialogs/dialog.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "platform/winapi/styles.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/dialog.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "tests/support/application_test.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_elements.h"

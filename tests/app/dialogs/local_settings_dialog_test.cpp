@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/resources.h"
+#include "platform/winapi/system/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"

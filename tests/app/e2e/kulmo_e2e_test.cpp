@@ -21,7 +21,7 @@
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/elements/elements.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
 #include "tests/app/e2e/run_program.h"

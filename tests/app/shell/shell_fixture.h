@@ -9,7 +9,7 @@
 #include "app/shell/shell_state.h"
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/system/resources.h"
 #include "resources/kulmo_resources.h"
 #include "tests/support/application_test.h"
 #include "tests/support/fake_azelcom.h"

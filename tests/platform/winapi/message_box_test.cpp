@@ -1,5 +1,5 @@
 // Message boxes: buttons and answers, texts, owners.
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 
 #include <gtest/gtest.h>
 

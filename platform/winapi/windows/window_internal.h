@@ -1,0 +1,88 @@
+// Inside of windows: what a handle and a window class hold, and the calls on windows that the
+// window system's own sources share. Private to them.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/windows/window.h"
+
+class MenuBarBridge;
+
+struct WindowClass {
+    WNDCLASS wc;
+    std::string name;
+};
+
+struct HWND__ {
+    WindowClass* cls = nullptr;  // null for attached widgets
+    std::string className;
+    WNDPROC proc = nullptr;
+    QPointer<QWidget> outer;   // placed in the parent (frame and caption included)
+    QPointer<QWidget> client;  // client area; parent of the children's widgets
+    bool attached = false;     // a widget made elsewhere
+    HWND parent = nullptr;
+    std::vector<HWND> children;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int id = 0;
+    HINSTANCE instance = nullptr;
+    HMENU menu = nullptr;
+    std::string text;
+    std::vector<unsigned char> extra;
+    LONG_PTR userData = 0;
+    std::map<std::string, void*> props;
+    QImage backing;   // the client area's picture
+    QRegion invalid;  // the update region
+    bool eraseNeeded = false;
+    HDC ownDC = nullptr;  // CS_OWNDC
+    bool destroying = false;
+    bool iconic = false;
+    QRect restoreGeometry;  // the outer widget's place before it became an icon
+    QImage icon;            // the picture given with WM_SETICON
+    MenuBarBridge* menuBar = nullptr;
+};
+
+namespace winapi_internal {
+
+// The handles of the windows that exist; a handle leaves it when its window is destroyed.
+std::set<HWND>& LiveWindows();
+bool IsLive(HWND hwnd);
+HWND TopLevelOf(HWND hwnd);
+// The widget that holds a window's children (its client widget), or null for no live window.
+QWidget* ParentWidgetFor(HWND parent);
+// Takes a window out of its parent's list of children.
+void UnlinkFromParent(HWND hwnd);
+// The registered class of this name (case does not matter), or null.
+WindowClass* FindWindowClass(LPCSTR className);
+// Sizes the backing picture to the client widget; on a change invalidates all and sends WM_SIZE.
+void ClientResized(HWND hwnd);
+// Hands an input message to the filter, then to its window. Answers whether the filter took it.
+bool DispatchInput(MSG& msg);
+// The modifiers held during the input message being handled.
+void SetCurrentModifiers(Qt::KeyboardModifiers mods);
+Qt::KeyboardModifiers CurrentModifiers();
+// Opens the top-level popup of the window's menu bar whose mnemonic is ch; false if none.
+bool OpenMenuByMnemonic(HWND hwnd, char ch);
+void ActivateMenuBar(HWND hwnd);
+void RegisterPendingMenuMode(HWND hwnd, bool on);
+bool InMenuMode(HWND hwnd);
+// Menus: attaches a menu bar to a top-level window widget; updates actions of an item.
+void AttachMenuBar(HWND hwnd, HMENU menu);
+void DetachMenuBar(HWND hwnd);
+void DestroyDCsOf(HWND hwnd);
+QWidget* MenuBarWidget(HWND hwnd);  // the Qt menu bar of a top-level window, or null
+void KillTimersOf(HWND hwnd);
+// The text a window keeps for itself, past its window procedure (what DefWindowProc answers
+// for WM_GETTEXT and keeps for WM_SETTEXT).
+void StoreWindowText(HWND hwnd, const char* text);
+const std::string& StoredWindowText(HWND hwnd);
+
+}  // namespace winapi_internal
