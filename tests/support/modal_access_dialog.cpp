@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_buttons.h"
 #include "platform/winapi/dialogs/dialog_edit.h"
 #include "platform/winapi/dialogs/dialog_lists.h"
-#include "platform/winapi/dialogs/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_window.h"
 
 using dialog_text::FromAnsi;

@@ -1,6 +1,6 @@
 #include "tests/support/modal_access_file_dialog.h"
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/file_dialog_window.h"
 
 using dialog_text::FromAnsi;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/file_dialog_window.h"
 #include "platform/winapi/dialogs/message_box.h"
 #include "platform/winapi/dialogs/modal_observer.h"

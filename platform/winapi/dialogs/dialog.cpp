@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <cstdio>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_window.h"
 #include "platform/winapi/system/resources.h"
 #include "platform/winapi/windows/qt_bridge.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_window.h"
 #include "platform/winapi/styles.h"
 

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_buttons.h"
 #include "platform/winapi/dialogs/dialog_edit.h"
 #include "platform/winapi/dialogs/dialog_lists.h"
 #include "platform/winapi/dialogs/dialog_statics.h"
-#include "platform/winapi/dialogs/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_units.h"
 #include "platform/winapi/dialogs/dialog_window.h"
 #include "platform/winapi/styles.h"

@@ -6,7 +6,7 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_window.h"
 #include "platform/winapi/styles.h"
 

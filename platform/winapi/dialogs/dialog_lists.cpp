@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_window.h"
 #include "platform/winapi/styles.h"
 

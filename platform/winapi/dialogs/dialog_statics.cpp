@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <cstdlib>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/dialog_window.h"
 #include "platform/winapi/styles.h"
 #include "platform/winapi/system/resources.h"

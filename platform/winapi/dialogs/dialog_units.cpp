@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/styles.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/modal_observer.h"
 #include "platform/winapi/styles.h"
 #include "platform/winapi/windows/qt_bridge.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/dialogs/message_box_window.h"
 #include "platform/winapi/dialogs/modal_observer.h"
 #include "platform/winapi/windows/qt_bridge.h"

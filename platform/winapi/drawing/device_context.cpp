@@ -1,11 +1,10 @@
-// Device contexts: creation, state, selection and painting brackets.
+// Device contexts: creation, state and selection. The contexts of windows are made by the
+// windows (windows/window_paint.cpp), which hand over what they draw on.
 #include "platform/winapi/drawing/device_context.h"
 
-#include <QWidget>
 #include <set>
 
 #include "platform/winapi/drawing/gdi_internal.h"
-#include "platform/winapi/windows/window_internal.h"
 
 namespace {
 
@@ -47,21 +46,22 @@ void FreeDC(HDC dc) {
 
 namespace winapi_internal {
 
-HDC NewWindowDC(HWND hwnd) { return NewDC(hwnd); }
+HDC NewWindowDC(HWND hwnd, const WindowSurface& surface) {
+    HDC dc = NewDC(hwnd);
+    dc->surface = &surface;
+    return dc;
+}
+
+bool IsLiveDC(HDC hdc) { return Live(hdc); }
 
 QImage* TargetOf(HDC hdc) {
     if (!Live(hdc)) return nullptr;
-    if (hdc->hwnd) {
-        if (!IsLive(hdc->hwnd)) return nullptr;
-        ClientResized(hdc->hwnd);
-        return &hdc->hwnd->backing;
-    }
+    if (hdc->hwnd) return hdc->surface->Picture(hdc->hwnd);
     return hdc->bitmap ? &hdc->bitmap->image : nullptr;
 }
 
 void Touched(HDC hdc, const QRect& area) {
-    if (Live(hdc) && hdc->hwnd && IsLive(hdc->hwnd) && hdc->hwnd->client)
-        hdc->hwnd->client->update(area.isValid() ? area : hdc->hwnd->client->rect());
+    if (Live(hdc) && hdc->hwnd) hdc->surface->Changed(hdc->hwnd, area);
 }
 
 QPoint ToDevice(HDC hdc, int x, int y) {
@@ -82,51 +82,9 @@ void DestroyDCsOf(HWND hwnd) {
     for (HDC dc : LiveDCs())
         if (dc->hwnd == hwnd) mine.push_back(dc);
     for (HDC dc : mine) FreeDC(dc);
-    hwnd->ownDC = nullptr;
 }
 
 }  // namespace winapi_internal
-
-HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
-    if (!winapi_internal::IsLive(hwnd) || !ps) return nullptr;
-    winapi_internal::ClientResized(hwnd);
-    HDC dc = GetDC(hwnd);
-    const QRegion region = hwnd->invalid;
-    const QRect b = region.boundingRect();
-    SetRect(&ps->rcPaint, b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
-    dc->s.clip = region;
-    ps->hdc = dc;
-    ps->fErase = FALSE;
-    const bool erase = hwnd->eraseNeeded;
-    hwnd->invalid = QRegion();
-    hwnd->eraseNeeded = false;
-    if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
-    return dc;
-}
-
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-    if (!ps || !ps->hdc) return FALSE;
-    if (Live(ps->hdc)) ps->hdc->s.clip.reset();
-    if (winapi_internal::IsLive(hwnd) && hwnd->client) {
-        const RECT& r = ps->rcPaint;
-        hwnd->client->update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
-    }
-    ReleaseDC(hwnd, ps->hdc);
-    return TRUE;
-}
-
-HDC GetDC(HWND hwnd) {
-    if (!winapi_internal::IsLive(hwnd)) return nullptr;
-    const bool own = hwnd->cls && (hwnd->cls->wc.style & CS_OWNDC);
-    if (own) {
-        if (!hwnd->ownDC) {
-            hwnd->ownDC = NewDC(hwnd);
-            hwnd->ownDC->own = true;
-        }
-        return hwnd->ownDC;
-    }
-    return NewDC(hwnd);
-}
 
 int ReleaseDC(HWND, HDC hdc) {
     if (!Live(hdc)) return 0;

@@ -27,9 +27,26 @@ struct HGDIOBJ__ {
     QImage image;
 };
 
+namespace winapi_internal {
+
+// What the contexts of a window draw on, as the windows hand it over.
+class WindowSurface {
+  public:
+    // The window's backing picture, sized to its client area; null once the window is gone.
+    virtual QImage* Picture(HWND hwnd) const = 0;
+    // The screen follows a change of the picture in area (an invalid area: all of it).
+    virtual void Changed(HWND hwnd, const QRect& area) const = 0;
+
+  protected:
+    ~WindowSurface() = default;
+};
+
+}  // namespace winapi_internal
+
 struct HDC__ {
     HWND hwnd = nullptr;  // window context; null for a memory context
-    bool own = false;     // the lasting context of a CS_OWNDC window
+    const winapi_internal::WindowSurface* surface = nullptr;  // window context only
+    bool own = false;  // the lasting context of a CS_OWNDC window
     HGDIOBJ pen = nullptr;
     HGDIOBJ brush = nullptr;
     HGDIOBJ font = nullptr;
@@ -60,7 +77,11 @@ QFont FontOf(HDC hdc);
 // A painter on the context's target with its origins and clip applied.
 bool BeginPainter(HDC hdc, QPainter& p);
 QPoint ToDevice(HDC hdc, int x, int y);
-HDC NewWindowDC(HWND hwnd);
+// A context of a window, drawing on what surface gives for it (windows/window_paint.cpp).
+HDC NewWindowDC(HWND hwnd, const WindowSurface& surface);
+bool IsLiveDC(HDC hdc);
+// Frees the window's contexts that are left, its own context included.
+void DestroyDCsOf(HWND hwnd);
 void ObjectSelected(HGDIOBJ o);
 void ObjectDeselected(HGDIOBJ o);
 

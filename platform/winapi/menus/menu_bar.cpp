@@ -57,7 +57,7 @@ QStyle* SharedMenuStyle() {
 
 }  // namespace
 
-class MenuBarBridge : public QObject {
+class MenuBarBridge : public QObject, public WindowMenuBar {
   public:
     MenuBarBridge(HWND hwnd, HMENU menu) : hwnd_(hwnd), menu_(menu) {
         bar_ = new QMenuBar(hwnd->outer);
@@ -80,9 +80,8 @@ class MenuBarBridge : public QObject {
         Rebuild();
     }
     QMenuBar* Bar() const { return bar_; }
-    bool menuMode = false;
 
-    bool OpenByMnemonic(char ch) {
+    bool OpenByMnemonic(char ch) override {
         if (!winapi_internal::IsLiveMenu(menu_) || !bar_) return false;
         const char want = char(std::tolower(static_cast<unsigned char>(ch)));
         for (auto& item : menu_->items) {
@@ -250,42 +249,37 @@ class MenuBarBridge : public QObject {
     QAction* lastSeparator_ = nullptr;
 };
 
+namespace {
+
+// Every menu bar is one of these.
+MenuBarBridge* BridgeOf(HWND hwnd) { return static_cast<MenuBarBridge*>(hwnd->menuBar); }
+
+}  // namespace
+
 namespace winapi_internal {
 
 void AttachMenuBar(HWND hwnd, HMENU menu) {
     if (!IsLive(hwnd) || !hwnd->outer) return;
     if (hwnd->menuBar)
-        hwnd->menuBar->SetMenu(menu);
+        BridgeOf(hwnd)->SetMenu(menu);
     else
         hwnd->menuBar = new MenuBarBridge(hwnd, menu);
     if (hwnd->outer->layout()) hwnd->outer->layout()->activate();
     ClientResized(hwnd);
 }
 
-void DetachMenuBar(HWND hwnd) {
-    if (!IsLive(hwnd) || !hwnd->menuBar) return;
-    delete hwnd->menuBar;
-    hwnd->menuBar = nullptr;
-}
-
-bool OpenMenuByMnemonic(HWND hwnd, char ch) {
-    return IsLive(hwnd) && hwnd->menuBar && hwnd->menuBar->OpenByMnemonic(ch);
-}
-
-void ActivateMenuBar(HWND hwnd) {
-    if (IsLive(hwnd) && hwnd->menuBar) hwnd->menuBar->menuMode = true;
-}
-
-void RegisterPendingMenuMode(HWND hwnd, bool on) {
-    if (IsLive(hwnd) && hwnd->menuBar) hwnd->menuBar->menuMode = on;
-}
-
-bool InMenuMode(HWND hwnd) { return IsLive(hwnd) && hwnd->menuBar && hwnd->menuBar->menuMode; }
-
-QWidget* MenuBarWidget(HWND hwnd) {
-    return IsLive(hwnd) && hwnd->menuBar ? hwnd->menuBar->Bar() : nullptr;
-}
-
 }  // namespace winapi_internal
 
-QWidget* MenuBarOfWindow(HWND hwnd) { return winapi_internal::MenuBarWidget(hwnd); }
+namespace {
+
+// The windows make and end the menu bars of their menus through these.
+[[maybe_unused]] const bool windowMenusGiven = [] {
+    winapi_internal::SetWindowMenus({&winapi_internal::AttachMenuBar, &DestroyMenu});
+    return true;
+}();
+
+}  // namespace
+
+QWidget* MenuBarOfWindow(HWND hwnd) {
+    return winapi_internal::IsLive(hwnd) && hwnd->menuBar ? BridgeOf(hwnd)->Bar() : nullptr;
+}

@@ -24,4 +24,6 @@ namespace winapi_internal {
 bool IsLiveMenu(HMENU menu);
 // Brings a shown action up to date with its item.
 void SyncAction(const HMENU__::Item& item);
+// Gives a top-level window a menu bar showing menu, or shows menu on the bar it has.
+void AttachMenuBar(HWND hwnd, HMENU menu);
 }  // namespace winapi_internal

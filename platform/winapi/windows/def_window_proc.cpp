@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 #include "platform/winapi/drawing/device_context.h"
 #include "platform/winapi/drawing/drawing.h"
 #include "platform/winapi/drawing/gdi_internal.h"
@@ -11,6 +11,7 @@
 
 namespace {
 
+using winapi_internal::IsLive;
 using winapi_internal::TopLevelOf;
 
 // Validates the update region without drawing.
@@ -41,14 +42,25 @@ void KeepIcon(HWND hwnd, HICON icon) {
     if (hwnd->iconic) hwnd->outer->update();
 }
 
+// The menu bar of a top-level window.
+bool OpenMenuByMnemonic(HWND top, char ch) {
+    return IsLive(top) && top->menuBar && top->menuBar->OpenByMnemonic(ch);
+}
+
+void SetMenuMode(HWND top, bool on) {
+    if (IsLive(top) && top->menuBar) top->menuBar->menuMode = on;
+}
+
+bool InMenuMode(HWND top) { return IsLive(top) && top->menuBar && top->menuBar->menuMode; }
+
 // The menu bar of the window's top-level window: mnemonic 0 puts it in menu mode, any other
 // opens the popup of that mnemonic.
 void KeyMenu(HWND hwnd, LPARAM mnemonic) {
     HWND top = TopLevelOf(hwnd);
     if (mnemonic == 0)
-        winapi_internal::ActivateMenuBar(top);
+        SetMenuMode(top, true);
     else
-        winapi_internal::OpenMenuByMnemonic(top, char(mnemonic));
+        OpenMenuByMnemonic(top, char(mnemonic));
 }
 
 void SystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
@@ -84,7 +96,7 @@ void KeyDown(HWND hwnd, WPARAM key) {
     if (key == VK_F10)
         SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
     else if (key == VK_ESCAPE)
-        winapi_internal::RegisterPendingMenuMode(TopLevelOf(hwnd), false);
+        SetMenuMode(TopLevelOf(hwnd), false);
 }
 
 // Alt with a character opens the popup of that mnemonic.
@@ -95,9 +107,9 @@ void SystemCharacter(HWND hwnd, WPARAM ch) {
 // In menu mode a character leaves it and opens the popup of that mnemonic.
 void Character(HWND hwnd, WPARAM ch) {
     HWND top = TopLevelOf(hwnd);
-    if (ch > ' ' && winapi_internal::InMenuMode(top)) {
-        winapi_internal::RegisterPendingMenuMode(top, false);
-        winapi_internal::OpenMenuByMnemonic(top, char(ch));
+    if (ch > ' ' && InMenuMode(top)) {
+        SetMenuMode(top, false);
+        OpenMenuByMnemonic(top, char(ch));
     }
 }
 

@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <algorithm>
 
-#include "platform/winapi/menus/menu.h"
+#include "platform/winapi/drawing/gdi_internal.h"
 #include "platform/winapi/windows/qt_bridge.h"
 #include "platform/winapi/windows/window_internal.h"
 #include "platform/winapi/windows/window_widgets.h"
@@ -35,6 +35,19 @@ void UnlinkFromParent(HWND hwnd) {
         auto& siblings = hwnd->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
     }
+}
+
+WindowMenus& Menus() {
+    static WindowMenus menus;
+    return menus;
+}
+
+void SetWindowMenus(const WindowMenus& menus) { Menus() = menus; }
+
+void DetachMenuBar(HWND hwnd) {
+    if (!IsLive(hwnd) || !hwnd->menuBar) return;
+    delete hwnd->menuBar;
+    hwnd->menuBar = nullptr;
 }
 
 }  // namespace winapi_internal
@@ -130,7 +143,8 @@ bool SendCreationMessages(HWND hwnd, CREATESTRUCT& cs) {
         DestroyWindow(hwnd);
         return false;
     }
-    if (!child && hwnd->menu) winapi_internal::AttachMenuBar(hwnd, hwnd->menu);
+    if (!child && hwnd->menu && winapi_internal::Menus().attach)
+        winapi_internal::Menus().attach(hwnd, hwnd->menu);
     if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(hwnd);
         return false;
@@ -204,9 +218,11 @@ BOOL DestroyWindow(HWND hwnd) {
     winapi_internal::KillTimersOf(hwnd);
     winapi_internal::DetachMenuBar(hwnd);
     // A top-level window's menu goes with it.
-    if (!(hwnd->style & WS_CHILD) && hwnd->menu) DestroyMenu(hwnd->menu);
+    if (!(hwnd->style & WS_CHILD) && hwnd->menu && winapi_internal::Menus().destroy)
+        winapi_internal::Menus().destroy(hwnd->menu);
     hwnd->menu = nullptr;
     winapi_internal::DestroyDCsOf(hwnd);
+    hwnd->ownDC = nullptr;
     winapi_internal::UnlinkFromParent(hwnd);
     winapi_internal::LiveWindows().erase(hwnd);
     ReleaseWidgets(hwnd);

@@ -11,10 +11,24 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/drawing/device_context.h"
 #include "platform/winapi/windows/window.h"
 
-class MenuBarBridge;
+// The menu bar of a top-level window, as the windows see it. menus/ makes it; the window
+// deletes it when it goes.
+class WindowMenuBar {
+  public:
+    virtual ~WindowMenuBar() = default;
+    // Opens the top-level popup whose mnemonic is ch; false if none.
+    virtual bool OpenByMnemonic(char ch) = 0;
+    bool menuMode = false;  // the next character opens the popup of its mnemonic
+};
+
+// What the windows ask of the menus: a bar for a top-level window's menu, and the end of the menu
+// of a top-level window that goes. menus/ gives them when the library loads.
+struct WindowMenus {
+    void (*attach)(HWND hwnd, HMENU menu) = nullptr;
+    BOOL (*destroy)(HMENU menu) = nullptr;
+};
 
 struct WindowClass {
     WNDCLASS wc;
@@ -47,7 +61,7 @@ struct HWND__ {
     bool iconic = false;
     QRect restoreGeometry;  // the outer widget's place before it became an icon
     QImage icon;            // the picture given with WM_SETICON
-    MenuBarBridge* menuBar = nullptr;
+    WindowMenuBar* menuBar = nullptr;
 };
 
 namespace winapi_internal {
@@ -69,16 +83,9 @@ bool DispatchInput(MSG& msg);
 // The modifiers held during the input message being handled.
 void SetCurrentModifiers(Qt::KeyboardModifiers mods);
 Qt::KeyboardModifiers CurrentModifiers();
-// Opens the top-level popup of the window's menu bar whose mnemonic is ch; false if none.
-bool OpenMenuByMnemonic(HWND hwnd, char ch);
-void ActivateMenuBar(HWND hwnd);
-void RegisterPendingMenuMode(HWND hwnd, bool on);
-bool InMenuMode(HWND hwnd);
-// Menus: attaches a menu bar to a top-level window widget; updates actions of an item.
-void AttachMenuBar(HWND hwnd, HMENU menu);
+void SetWindowMenus(const WindowMenus& menus);
+// Deletes the window's menu bar, when it has one.
 void DetachMenuBar(HWND hwnd);
-void DestroyDCsOf(HWND hwnd);
-QWidget* MenuBarWidget(HWND hwnd);  // the Qt menu bar of a top-level window, or null
 void KillTimersOf(HWND hwnd);
 // The text a window keeps for itself, past its window procedure (what DefWindowProc answers
 // for WM_GETTEXT and keeps for WM_SETTEXT).

@@ -1,7 +1,9 @@
-// The client area's backing picture and update region: invalidating, validating, updating.
+// The client area's backing picture and update region: invalidating, validating, updating,
+// and the device contexts that draw on the picture.
 #include <QPainter>
 
 #include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/drawing/gdi_internal.h"
 #include "platform/winapi/windows/window.h"
 #include "platform/winapi/windows/window_internal.h"
 
@@ -28,7 +30,28 @@ void ClientResized(HWND hwnd) {
 }  // namespace winapi_internal
 
 namespace {
+
 using winapi_internal::IsLive;
+
+// What the contexts of windows draw on: the client area's backing picture.
+class ClientSurface : public winapi_internal::WindowSurface {
+  public:
+    QImage* Picture(HWND hwnd) const override {
+        if (!IsLive(hwnd)) return nullptr;
+        winapi_internal::ClientResized(hwnd);
+        return &hwnd->backing;
+    }
+    void Changed(HWND hwnd, const QRect& area) const override {
+        if (IsLive(hwnd) && hwnd->client)
+            hwnd->client->update(area.isValid() ? area : hwnd->client->rect());
+    }
+};
+
+HDC NewDC(HWND hwnd) {
+    static const ClientSurface surface;
+    return winapi_internal::NewWindowDC(hwnd, surface);
+}
+
 }  // namespace
 
 BOOL InvalidateRect(HWND hwnd, const RECT* r, BOOL erase) {
@@ -71,4 +94,45 @@ BOOL GetUpdateRect(HWND hwnd, RECT* r, BOOL erase) {
         ReleaseDC(hwnd, dc);
     }
     return !b.isEmpty();
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+    if (!IsLive(hwnd) || !ps) return nullptr;
+    winapi_internal::ClientResized(hwnd);
+    HDC dc = GetDC(hwnd);
+    const QRegion region = hwnd->invalid;
+    const QRect b = region.boundingRect();
+    SetRect(&ps->rcPaint, b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
+    dc->s.clip = region;
+    ps->hdc = dc;
+    ps->fErase = FALSE;
+    const bool erase = hwnd->eraseNeeded;
+    hwnd->invalid = QRegion();
+    hwnd->eraseNeeded = false;
+    if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+    return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+    if (!ps || !ps->hdc) return FALSE;
+    if (winapi_internal::IsLiveDC(ps->hdc)) ps->hdc->s.clip.reset();
+    if (IsLive(hwnd) && hwnd->client) {
+        const RECT& r = ps->rcPaint;
+        hwnd->client->update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    }
+    ReleaseDC(hwnd, ps->hdc);
+    return TRUE;
+}
+
+HDC GetDC(HWND hwnd) {
+    if (!IsLive(hwnd)) return nullptr;
+    const bool own = hwnd->cls && (hwnd->cls->wc.style & CS_OWNDC);
+    if (own) {
+        if (!hwnd->ownDC) {
+            hwnd->ownDC = NewDC(hwnd);
+            hwnd->ownDC->own = true;
+        }
+        return hwnd->ownDC;
+    }
+    return NewDC(hwnd);
 }

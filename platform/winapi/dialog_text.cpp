@@ -1,4 +1,4 @@
-#include "platform/winapi/dialogs/dialog_text.h"
+#include "platform/winapi/dialog_text.h"
 
 #include <algorithm>
 #include <cstring>
