@@ -1,5 +1,5 @@
 // Dialog templates. Positions and sizes are in dialog units; controls in template order.
-#include "platform/winapi/dialog.h"
+#include "platform/winapi/dialogs/dialog.h"
 #include "platform/winapi/styles.h"
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"

@@ -1,6 +1,6 @@
 // The program's own resources.
 #pragma once
 
-#include "platform/winapi/resource_types.h"
+#include "platform/winapi/system/resource_types.h"
 
 const ModuleResources& KulmoResources();

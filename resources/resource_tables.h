@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/winapi/resource_types.h"
+#include "platform/winapi/system/resource_types.h"
 
 namespace kulmo_resources {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/classlib/dialog.h"
-#include "platform/winapi/clock.h"
+#include "platform/winapi/system/clock.h"
 
 // The texts of the nine value fields.
 struct ClockTexts {
@@ -39,7 +39,7 @@ void ReadClockTexts(const ClockTexts& texts, std::uint8_t hundredths, PcDate& da
 // given. A refusal of the system is not reported.
 void SetClockFromTexts(const ClockTexts& texts, std::uint8_t hundredths);
 
-// Command 2106's dialog on the PC clock (platform/winapi/clock.h).
+// Command 2106's dialog on the PC clock (platform/winapi/system/clock.h).
 class SystimeDlg : public TDialog {
   public:
     SystimeDlg(TWindow* parent, TResId resId, TModule* module = nullptr);

@@ -2,8 +2,8 @@
 
 #include "app/data/number_text.h"
 #include "app/data/satellite_database.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "platform/winapi/windows/window.h"
 
 namespace {
 

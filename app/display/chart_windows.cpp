@@ -1,8 +1,8 @@
 #include "app/display/chart_windows.h"
 
-#include "platform/winapi/device_context.h"
-#include "platform/winapi/drawing.h"
-#include "platform/winapi/system.h"
+#include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/drawing/drawing.h"
+#include "platform/winapi/system/system.h"
 
 QCTOPDESC ChartTopDescriptor{};
 QCDEVDESC* ChartDeviceDescriptor = nullptr;

@@ -1,6 +1,6 @@
 #include "app/display/display_windows.h"
 
-#include "platform/winapi/device_context.h"
+#include "platform/winapi/drawing/device_context.h"
 #include "resources/resource_ids.h"
 
 int AzimutDataSet = 0;

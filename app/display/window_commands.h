@@ -6,7 +6,7 @@
 #include "app/display/display_windows.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/command_enabler.h"
-#include "platform/winapi/menu.h"
+#include "platform/winapi/menus/menu.h"
 
 // One Window command on the given state and button (the button may be null): the button
 // flips; a window not yet created is created shown (a child of client with the title), a

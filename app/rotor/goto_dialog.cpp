@@ -5,7 +5,7 @@
 
 #include "app/rotor/goto_rules.h"
 #include "app/tracking/orbit_position.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "resources/resource_ids.h"
 
 DEFINE_RESPONSE_TABLE1(GotoDialog, TDialog)

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/winapi/system.h"
-#include "platform/winapi/version_info.h"
+#include "platform/winapi/system/system.h"
+#include "platform/winapi/system/version_info.h"
 #include "resources/resource_ids.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
 #include "app/shell/settings_file.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "platform/classlib/application.h"
 #include "platform/help/win_help.h"
-#include "platform/winapi/files.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/system/files.h"
+#include "platform/winapi/system/resources.h"
 #include "resources/resource_ids.h"
 
 int ExtractHelpFile(TApplication*, HINSTANCE instance, const char* fileName) {

@@ -4,7 +4,7 @@
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
 #include "app/shell/kulmo_app.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 
 namespace {
 

@@ -37,8 +37,8 @@
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/help/win_help.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "platform/winapi/windows/timer.h"
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
 

@@ -5,8 +5,8 @@
 #include "app/shell/startup_window.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/classlib/xmsg.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "platform/winapi/system/resources.h"
 #include "resources/kulmo_resources.h"
 
 int OwlMain(int, char*[]) {

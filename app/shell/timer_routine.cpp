@@ -15,8 +15,8 @@
 #include "app/tracking/tracking_commands.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
-#include "platform/winapi/clock.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "platform/winapi/system/clock.h"
 #include "rotorlib/azelcom.h"
 
 std::int16_t TickCounter = 0;

@@ -4,7 +4,7 @@
 #include "app/tracking/orbit_position.h"
 #include "app/tracking/step_conversion.h"
 #include "app/tracking/track_schedule.h"
-#include "platform/winapi/clock.h"
+#include "platform/winapi/system/clock.h"
 #include "rotorlib/azelcom.h"
 
 namespace {

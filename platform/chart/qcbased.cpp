@@ -7,12 +7,12 @@
 #include <map>
 
 #include "platform/chart/qc_kit.h"
-#include "platform/winapi/bitmap_bits.h"
-#include "platform/winapi/device_context.h"
-#include "platform/winapi/drawing.h"
-#include "platform/winapi/gdi_objects.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/message_loop.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "platform/winapi/drawing/bitmap_bits.h"
+#include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/drawing/drawing.h"
+#include "platform/winapi/drawing/gdi_objects.h"
+#include "platform/winapi/windows/message_loop.h"
 
 namespace qc {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/chart/palette.h"
 #include "platform/winapi/types.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/window.h"
 
 struct QCPAGEDESC;
 struct QCGRAPHDESC;

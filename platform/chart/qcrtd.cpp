@@ -8,7 +8,7 @@
 
 #include "platform/chart/palette.h"
 #include "platform/chart/qc_kit.h"
-#include "platform/winapi/device_context.h"
+#include "platform/winapi/drawing/device_context.h"
 
 namespace qc {
 namespace {

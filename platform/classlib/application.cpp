@@ -3,9 +3,9 @@
 
 #include "platform/classlib/frame_window.h"
 #include "platform/classlib/xmsg.h"
-#include "platform/winapi/message_loop.h"
-#include "platform/winapi/session_end.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/message_loop.h"
+#include "platform/winapi/windows/session_end.h"
+#include "platform/winapi/windows/window.h"
 
 namespace {
 
@@ -60,6 +60,10 @@ TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
     TFrameWindow* old = mainWindow_;
     mainWindow_ = window;
     return old;
+}
+
+bool TApplication::IsMainWindow(const TWindow* window) const {
+    return window != nullptr && window == mainWindow_;
 }
 
 void TApplication::InitMainWindow() { SetMainWindow(new TFrameWindow(nullptr, GetName())); }

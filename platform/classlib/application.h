@@ -9,6 +9,7 @@
 #include "platform/winapi/messages.h"
 
 class TFrameWindow;
+class TWindow;
 
 constexpr UINT CM_EXIT = 24310;  // closes the main window (handled by TApplication)
 
@@ -39,6 +40,7 @@ class TApplication : public TModule, public TEventHandler {
     void EndSession();
 
     TFrameWindow* GetMainWindow() const { return mainWindow_; }
+    bool IsMainWindow(const TWindow* window) const;     // false for null
     TFrameWindow* SetMainWindow(TFrameWindow* window);  // owned from now on; answers the old
 
     int nCmdShow;               // how the main window is first shown

@@ -3,8 +3,8 @@
 
 #include "platform/classlib/gdi_objects.h"
 #include "platform/classlib/geometry.h"
-#include "platform/winapi/device_context.h"
-#include "platform/winapi/drawing.h"
+#include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/drawing/drawing.h"
 
 class TDC {
   public:

@@ -3,7 +3,7 @@
 
 #include "platform/classlib/gadget_window.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/winapi/menu.h"
+#include "platform/winapi/menus/menu.h"
 
 int PopupHintId(HMENU popup) {
     if (GetMenuItemCount(popup) <= 0) return -1;
@@ -45,6 +45,15 @@ void TDecoratedFrame::ClearHint() {
     shownHint_ = -2;
     if (TStatusBar* bar = GetStatusBar()) bar->SetHintText(nullptr);
 }
+
+void TDecoratedFrame::HintCommand(int id) {
+    if (id >= 0)
+        ShowHint(id);
+    else
+        ClearHint();
+}
+
+void TDecoratedFrame::DecorationChangedSize() { SendMessage(WM_SIZE, SIZE_RESTORED, 0); }
 
 void TDecoratedFrame::EvMenuSelect(UINT item, UINT flags, HMENU menu) {
     if (!track_) {

@@ -26,6 +26,8 @@ class TDecoratedFrame : public TFrameWindow {
     void ShowHint(int id);
     void ClearHint();
     int GetShownHint() const { return shownHint_; }  // -2 when no hint is shown
+    void HintCommand(int id) override;               // ShowHint, or ClearHint for -1
+    void DecorationChangedSize() override;           // lays the decorations out again
 
     void EvMenuSelect(UINT item, UINT flags, HMENU menu) override;
     void EvExitMenuLoop() override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/winapi/resources.h"
+#include "platform/winapi/system/resources.h"
 
 TDialog::TDialog(TWindow* parent, TResId resId, TModule* module)
     : TWindow(parent, nullptr, module), resId_(resId) {

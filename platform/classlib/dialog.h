@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "platform/classlib/window.h"
-#include "platform/winapi/dialog.h"
+#include "platform/winapi/dialogs/dialog.h"
 
 // Control notifications in response tables: void method().
 #define EV_LBN_SELCHANGE(id, method) EV_CHILD_NOTIFY(id, LBN_SELCHANGE, method)

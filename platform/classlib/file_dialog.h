@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/classlib/dialog.h"
-#include "platform/winapi/common_dialog.h"
+#include "platform/winapi/dialogs/common_dialog.h"
 
 class TOpenSaveDialog : public TDialog {
   public:

@@ -2,9 +2,9 @@
 #include "platform/classlib/frame_window.h"
 
 #include "platform/classlib/application.h"
-#include "platform/winapi/accelerator.h"
-#include "platform/winapi/menu.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/menus/accelerator.h"
+#include "platform/winapi/menus/menu.h"
+#include "platform/winapi/system/resources.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ class TFrameWindow : public TWindow {
     ~TFrameWindow() override;
 
     TWindow* GetClientWindow() const { return client_; }
+    TWindow* CommandClient() const override { return client_; }
     TWindow* SetClientWindow(TWindow* client);  // answers the previous client
     bool SetIcon(TModule* module, TResId id);   // null module: the program's
     HICON GetIcon() const { return icon_; }

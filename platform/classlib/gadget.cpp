@@ -3,7 +3,7 @@
 
 #include "platform/classlib/dc.h"
 #include "platform/classlib/gadget_window.h"
-#include "platform/winapi/gdi_objects.h"
+#include "platform/winapi/drawing/gdi_objects.h"
 
 TGadget::TGadget(int id, TBorderStyle borderStyle) : id_(id), borderStyle_(borderStyle) {}
 

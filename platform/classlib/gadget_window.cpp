@@ -2,7 +2,6 @@
 #include "platform/classlib/gadget_window.h"
 
 #include "platform/classlib/dc.h"
-#include "platform/classlib/decorated_frame.h"
 
 TGadgetWindow::TGadgetWindow(TWindow* parent, TTileDirection direction, TFont* font,
                              TModule* module)
@@ -79,12 +78,7 @@ int TGadgetWindow::NumGadgets() const {
 }
 
 void TGadgetWindow::SetHintCommand(int id) {
-    auto* frame = dynamic_cast<TDecoratedFrame*>(GetParentO());
-    if (!frame) return;
-    if (id >= 0)
-        frame->ShowHint(id);
-    else
-        frame->ClearHint();
+    if (TWindow* parent = GetParentO()) parent->HintCommand(id);
 }
 
 int TGadgetWindow::GetFontAverageWidth() const {
@@ -157,9 +151,7 @@ void TGadgetWindow::LayoutSession() {
 
 void TGadgetWindow::GadgetChangedSize() {
     if (!GetHandle()) return;
-    if (auto* frame = dynamic_cast<TDecoratedFrame*>(GetParentO())) {
-        frame->SendMessage(WM_SIZE, SIZE_RESTORED, 0);  // the frame lays its decorations out again
-    }
+    if (TWindow* parent = GetParentO()) parent->DecorationChangedSize();
     LayoutSession();
 }
 

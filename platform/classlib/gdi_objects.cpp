@@ -5,7 +5,7 @@
 
 #include "platform/classlib/dc.h"
 #include "platform/classlib/xmsg.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/system/resources.h"
 
 TGdiObject::~TGdiObject() {
     if (owned_ && handle_) DeleteObject(handle_);

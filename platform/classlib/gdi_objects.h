@@ -3,7 +3,7 @@
 
 #include "platform/classlib/geometry.h"
 #include "platform/classlib/module.h"
-#include "platform/winapi/gdi_objects.h"
+#include "platform/winapi/drawing/gdi_objects.h"
 
 class TDC;
 

@@ -1,8 +1,8 @@
 // Menu descriptors and menu copies.
 #include "platform/classlib/menu_descr.h"
 
-#include "platform/winapi/menu.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/menus/menu.h"
+#include "platform/winapi/system/resources.h"
 
 HMENU CopyMenuHandle(HMENU menu) {
     const int n = GetMenuItemCount(menu);

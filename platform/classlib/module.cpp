@@ -1,7 +1,7 @@
 // Modules.
 #include "platform/classlib/module.h"
 
-#include "platform/winapi/resources.h"
+#include "platform/winapi/system/resources.h"
 
 HINSTANCE TModule::GetInstance() const { return instance_ ? instance_ : GetProgramInstance(); }
 

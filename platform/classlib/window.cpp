@@ -5,12 +5,11 @@
 
 #include "platform/classlib/application.h"
 #include "platform/classlib/dc.h"
-#include "platform/classlib/frame_window.h"
 #include "platform/classlib/xmsg.h"
-#include "platform/winapi/gdi_objects.h"
-#include "platform/winapi/menu.h"
-#include "platform/winapi/message_loop.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/drawing/gdi_objects.h"
+#include "platform/winapi/menus/menu.h"
+#include "platform/winapi/system/resources.h"
+#include "platform/winapi/windows/message_loop.h"
 
 namespace {
 
@@ -188,7 +187,7 @@ bool TWindow::CanClose() {
 
 void TWindow::CloseWindow(int retVal) {
     TApplication* app = GetApplication();
-    if (app && app->GetMainWindow() == this) {
+    if (app && app->IsMainWindow(this)) {
         if (app->CanClose()) Destroy(retVal);
     } else if (CanClose()) {
         Destroy(retVal);
@@ -306,8 +305,7 @@ LRESULT TWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
     }
     TApplication* app = GetApplication();
-    if (app && static_cast<TWindow*>(app->GetMainWindow()) == this &&
-        app->DispatchMsg(msg, wParam, lParam, result))
+    if (app && app->IsMainWindow(this) && app->DispatchMsg(msg, wParam, lParam, result))
         return result;
     return DefaultProcessing();
 }
@@ -320,9 +318,8 @@ bool TWindow::RouteCommand(UINT id) {
 
 bool TWindow::HasRoutedHandler(UINT id) {
     if (HasCommandHandler(id)) return true;
-    if (auto* frame = dynamic_cast<TFrameWindow*>(this);
-        frame && frame->GetClientWindow() && frame->GetClientWindow() != this &&
-        frame->GetClientWindow()->HasCommandHandler(id))
+    if (TWindow* client = CommandClient();
+        client && client != this && client->HasCommandHandler(id))
         return true;
     TApplication* app = GetApplication();
     return app && app->HasCommandHandler(id);
@@ -364,7 +361,7 @@ bool TWindow::EvEraseBkgnd(HDC) { return DefaultProcessing() != 0; }
 
 void TWindow::EvClose() {
     TApplication* app = GetApplication();
-    if (app && static_cast<TWindow*>(app->GetMainWindow()) == this) {
+    if (app && app->IsMainWindow(this)) {
         if (app->CanClose()) Destroy();
     } else {
         CloseWindow();
@@ -373,7 +370,7 @@ void TWindow::EvClose() {
 
 void TWindow::EvDestroy() {
     TApplication* app = GetApplication();
-    if (app && static_cast<TWindow*>(app->GetMainWindow()) == this) PostQuitMessage(0);
+    if (app && app->IsMainWindow(this)) PostQuitMessage(0);
     DefaultProcessing();
 }
 

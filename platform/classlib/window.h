@@ -10,7 +10,7 @@
 #include "platform/classlib/module.h"
 #include "platform/classlib/response_table.h"
 #include "platform/winapi/styles.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/window.h"
 
 class TApplication;
 class TDC;
@@ -90,6 +90,14 @@ class TWindow : public TEventHandler {
     virtual bool RouteCommand(UINT id);
     virtual void RouteCommandEnable(TCommandEnabler& ce);
     bool HasRoutedHandler(UINT id);
+    // The window whose table the chain asks after this one's: a frame's client; null here.
+    virtual TWindow* CommandClient() const { return nullptr; }
+
+    // Asked by a decoration of this window (a tool bar, a status bar): show the hint of command
+    // id (-1: take the hint away), and lay the decorations out again after one of them changed
+    // its size. A decorated frame does both; other windows do nothing.
+    virtual void HintCommand(int) {}
+    virtual void DecorationChangedSize() {}
 
     virtual LRESULT EvCommand(UINT id, HWND control, UINT notifyCode);
     virtual void EvCommandEnable(TCommandEnabler& ce) { RouteCommandEnable(ce); }

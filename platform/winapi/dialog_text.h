@@ -1,5 +1,5 @@
-// Texts of dialogs and message boxes: the window system keeps Windows-1252 bytes, Qt shows
-// Unicode.
+// Texts of windows, dialogs and message boxes: the window system keeps Windows-1252 bytes, Qt
+// shows Unicode.
 #pragma once
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/winapi/dialog.h"
+#include "platform/winapi/dialogs/dialog.h"
 #include "platform/winapi/styles.h"
 #include "resources/resource_ids.h"
 #include "tests/resources/resource_lookup.h"

@@ -3,10 +3,10 @@
 #include "app/data/program_state.h"
 #include "app/tracking/moment.h"
 #include "app/tracking/track_schedule.h"
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/resources.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/system/resources.h"
+#include "platform/winapi/windows/timer.h"
 #include "resources/kulmo_resources.h"
+#include "tests/support/modal_test_hook.h"
 
 void EnsureProgramResources() {
     if (GetProgramInstance() == nullptr) RegisterModuleResources(KulmoResources());

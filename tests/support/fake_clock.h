@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "platform/winapi/clock.h"
+#include "platform/winapi/system/clock.h"
 
 class FakeClock : public PcClock {
   public:

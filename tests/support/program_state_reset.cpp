@@ -8,9 +8,9 @@
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/button_gadget.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_elements.h"
+#include "tests/support/modal_test_hook.h"
 
 void ResetProgramState() {
     ResetFakeRotor();

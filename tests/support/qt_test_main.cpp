@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <string>
 
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/winapi/files.h"
+#include "platform/winapi/system/files.h"
 
 void RemoveFoldersOfEndedTests() {
     std::error_code error;

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/winapi/qt_bridge.h"
+#include "platform/winapi/windows/qt_bridge.h"
 
 namespace kulmo_test {
 

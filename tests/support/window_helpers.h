@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/window.h"
 
 namespace kulmo_test {
 

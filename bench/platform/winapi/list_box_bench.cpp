@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/dialog.h"
+#include "platform/winapi/dialogs/dialog.h"
 #include "platform/winapi/styles.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/shell/kulmo_app.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
 #include "tests/support/fake_clock.h"

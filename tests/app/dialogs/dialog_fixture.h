@@ -16,11 +16,11 @@
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/dialog.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "tests/support/application_test.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_elements.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/system/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/window_helpers.h"
 
 namespace {

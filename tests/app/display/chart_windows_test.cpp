@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/chart/qc_kit.h"
-#include "platform/winapi/device_context.h"
-#include "platform/winapi/drawing.h"
-#include "platform/winapi/qt_bridge.h"
+#include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/drawing/drawing.h"
+#include "platform/winapi/windows/qt_bridge.h"
 
 namespace {
 

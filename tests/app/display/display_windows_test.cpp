@@ -11,7 +11,7 @@
 #include "app/shell/shell_state.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
-#include "platform/winapi/qt_bridge.h"
+#include "platform/winapi/windows/qt_bridge.h"
 #include "resources/resource_ids.h"
 #include "tests/support/window_helpers.h"
 

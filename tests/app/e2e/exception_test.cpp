@@ -5,9 +5,9 @@
 #include "app/shell/kulmo_app.h"
 #include "app/shell/shell_state.h"
 #include "platform/classlib/owl_main.h"
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "tests/support/fake_azelcom.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

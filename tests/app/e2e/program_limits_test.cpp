@@ -20,10 +20,10 @@
 #include "app/shell/kulmo_app.h"
 #include "app/shell/timer_routine.h"
 #include "platform/classlib/owl_main.h"
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "tests/app/e2e/run_program.h"
 #include "tests/support/fake_azelcom.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_helpers.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/shell/kulmo_app.h"
 #include "platform/classlib/owl_main.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 
 // Runs the program in the working folder as "kulmo" without arguments and returns its exit
 // code; its timer is killed afterwards.

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/rotor/goto_rules.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "tests/app/rotor/rotor_fixture.h"
 #include "tests/support/window_helpers.h"
 

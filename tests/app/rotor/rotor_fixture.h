@@ -14,11 +14,11 @@
 #include "app/shell/shell_state.h"
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "resources/resource_ids.h"
 #include "tests/support/application_test.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_elements.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 

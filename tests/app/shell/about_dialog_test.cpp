@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/kulmo_app.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "resources/resource_ids.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/window_helpers.h"

@@ -13,7 +13,7 @@
 #include "app/data/file_reading.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/kulmo_app.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/window_helpers.h"
 

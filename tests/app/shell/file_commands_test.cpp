@@ -3,7 +3,7 @@
 
 #include "app/shell/database_commands.h"
 #include "app/shell/kulmo_app.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "tests/app/shell/shell_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "app/data/file_reading.h"
 #include "app/shell/kulmo_app.h"
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/element_files.h"
 #include "tests/support/window_helpers.h"

@@ -12,7 +12,7 @@
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/status_bar.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 #include "tests/app/shell/shell_fixture.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/window_helpers.h"

@@ -12,10 +12,10 @@
 #include "app/tracking/tracking_commands.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
-#include "platform/winapi/modal_test_hook.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_elements.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/program_state_reset.h"
 
 namespace {

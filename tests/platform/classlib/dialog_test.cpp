@@ -14,10 +14,10 @@
 
 #include "platform/classlib/file_dialog.h"
 #include "platform/classlib/xmsg.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "platform/winapi/styles.h"
+#include "platform/winapi/system/resources.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

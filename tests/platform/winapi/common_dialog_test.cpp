@@ -1,5 +1,5 @@
 // The common file dialogs: the name offered and chosen, filters, refusals.
-#include "platform/winapi/common_dialog.h"
+#include "platform/winapi/dialogs/common_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/dialog.h"
-#include "platform/winapi/dialog_window.h"
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/dialogs/dialog.h"
+#include "platform/winapi/dialogs/dialog_window.h"
+#include "platform/winapi/system/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Dialogs built from templates: close paths, keyboard, controls, dialog units, the modal hook.
-#include "platform/winapi/dialog.h"
+#include "platform/winapi/dialogs/dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/dialog_window.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/qt_bridge.h"
+#include "platform/winapi/dialogs/dialog_window.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "platform/winapi/styles.h"
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/qt_bridge.h"
+#include "platform/winapi/windows/timer.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

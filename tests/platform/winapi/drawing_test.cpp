@@ -1,10 +1,10 @@
 // Drawing on memory device contexts: fills, shapes, text placement and bitmap copies.
-#include "platform/winapi/drawing.h"
+#include "platform/winapi/drawing/drawing.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/winapi/device_context.h"
-#include "platform/winapi/gdi_objects.h"
+#include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/drawing/gdi_objects.h"
 
 namespace {
 

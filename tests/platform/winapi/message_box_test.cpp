@@ -1,5 +1,5 @@
 // Message boxes: buttons and answers, texts, owners.
-#include "platform/winapi/message_box.h"
+#include "platform/winapi/dialogs/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/winapi/modal_test_hook.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/dialog.h"
-#include "platform/winapi/dialog_window.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/dialogs/dialog.h"
+#include "platform/winapi/dialogs/dialog_window.h"
+#include "platform/winapi/dialogs/message_box.h"
 #include "tests/platform/winapi/modal_owner.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

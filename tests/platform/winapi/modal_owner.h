@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/winapi/messages.h"
-#include "platform/winapi/qt_bridge.h"
 #include "platform/winapi/styles.h"
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/qt_bridge.h"
+#include "platform/winapi/windows/window.h"
 
 namespace modal_owner {
 

@@ -10,12 +10,12 @@
 #include <map>
 #include <string>
 
-#include "platform/winapi/dialog.h"
-#include "platform/winapi/modal_test_hook.h"
-#include "platform/winapi/resources.h"
+#include "platform/winapi/dialogs/dialog.h"
+#include "platform/winapi/system/resources.h"
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/platform/winapi/modal_owner.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <string>
 
-#include "platform/winapi/session_end.h"
+#include "platform/winapi/windows/session_end.h"
 
 namespace {
 

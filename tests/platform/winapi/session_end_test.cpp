@@ -1,7 +1,7 @@
 // The end of the session by a signal: open modal runs end as cancelled, innermost first, runs
 // that begin afterwards end at once, and the main message loop calls the handler once nothing
 // runs above it, then ends. The signals go to this process, which a CaughtSignals guards.
-#include "platform/winapi/session_end.h"
+#include "platform/winapi/windows/session_end.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/dialog.h"
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/message_loop.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/dialogs/dialog.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "platform/winapi/windows/message_loop.h"
+#include "tests/support/modal_test_hook.h"
 #include "tests/support/caught_signals.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/winapi/clock.h"
-#include "platform/winapi/files.h"
-#include "platform/winapi/gdi_objects.h"
-#include "platform/winapi/resources.h"
-#include "platform/winapi/system.h"
-#include "platform/winapi/version_info.h"
+#include "platform/winapi/drawing/gdi_objects.h"
+#include "platform/winapi/system/clock.h"
+#include "platform/winapi/system/files.h"
+#include "platform/winapi/system/resources.h"
+#include "platform/winapi/system/system.h"
+#include "platform/winapi/system/version_info.h"
 #include "tests/platform/winapi/test_resources.h"
 
 namespace fs = std::filesystem;

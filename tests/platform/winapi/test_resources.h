@@ -3,7 +3,7 @@
 // button pictures, icons 1 (plain red) and 1001, a raw resource of type 257 and a version resource.
 #pragma once
 
-#include "platform/winapi/resource_types.h"
+#include "platform/winapi/system/resource_types.h"
 
 namespace test_resources {
 

@@ -1,5 +1,5 @@
 // Timers run from every active loop and never in the middle of other code.
-#include "platform/winapi/timer.h"
+#include "platform/winapi/windows/timer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/winapi/message_box.h"
-#include "platform/winapi/modal_test_hook.h"
+#include "platform/winapi/dialogs/message_box.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Windows, window procedures, messages and painting through the window system.
-#include "platform/winapi/window.h"
+#include "platform/winapi/windows/window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/winapi/device_context.h"
-#include "platform/winapi/drawing.h"
-#include "platform/winapi/gdi_objects.h"
-#include "platform/winapi/menu.h"
-#include "platform/winapi/message_loop.h"
-#include "platform/winapi/qt_bridge.h"
+#include "platform/winapi/drawing/device_context.h"
+#include "platform/winapi/drawing/drawing.h"
+#include "platform/winapi/drawing/gdi_objects.h"
+#include "platform/winapi/menus/menu.h"
+#include "platform/winapi/windows/message_loop.h"
+#include "platform/winapi/windows/qt_bridge.h"
 #include "tests/support/leak_check.h"
 
 namespace {
