@@ -70,11 +70,11 @@ class TEventHandler {
     const ::TResponseTable* cls::ResponseTable() { \
         using ThisClass = cls;                     \
         static const ::TResponseTable table(base::ResponseTable(), {
-#define END_RESPONSE_TABLE    \
-    ::TResponseEntry {}       \
-    }); \
-    return &table;            \
-    }                         \
+#define END_RESPONSE_TABLE \
+    ::TResponseEntry {}    \
+    });                    \
+    return &table;         \
+    }                      \
     static_assert(true)
 
 // Handler: void method().
