@@ -13,8 +13,8 @@
 #include "platform/winapi/dialogs/dialog.h"
 #include "platform/winapi/dialogs/message_box.h"
 #include "platform/winapi/windows/message_loop.h"
-#include "tests/support/modal_test_hook.h"
 #include "tests/support/caught_signals.h"
+#include "tests/support/modal_test_hook.h"
 
 namespace {
 
