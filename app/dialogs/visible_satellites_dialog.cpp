@@ -5,7 +5,7 @@
 
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
-#include "app/tracking/tracking_commands.h"
+#include "app/tracking/moment.h"
 #include "resources/resource_ids.h"
 
 namespace {
