@@ -5,7 +5,6 @@
 
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
-#include "app/tracking/moment.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -23,13 +22,6 @@ std::string VisibleSatelliteLine(const char* name, double azimuth, double elevat
     line.append(kElevationGap - (columns - kNameColumns), ' ');
     AppendFormatted(line, "Elev.:%5.1lf\xB0", elevation);
     return line;
-}
-
-std::optional<OrbitFix> SatellitePositionNow(const SatelliteRecord& satellite) {
-    if (satellite.Longitude != nullptr) return GeoSatellitePosition(*satellite.Longitude);
-    if (satellite.Elements != nullptr)
-        return OrbitSatellitePosition(*satellite.Elements, ReadClockMoment());
-    return std::nullopt;
 }
 
 std::vector<VisibleSatellite> VisibleSatellites(const Satellitendatenbank& database,

@@ -18,11 +18,8 @@
 // the blanks before "Elev.:".
 std::string VisibleSatelliteLine(const char* name, double azimuth, double elevation);
 
-// A satellite's position now, or none.
+// A satellite's position now, or none (SatellitePositionNow in the program).
 using PositionNow = std::function<std::optional<OrbitFix>(const SatelliteRecord&)>;
-// The orbit library's position: geosynchronous by longitude, elliptical by its elements with
-// the PC clock's date and time read anew for each call.
-std::optional<OrbitFix> SatellitePositionNow(const SatelliteRecord& satellite);
 
 // A line of the list and the name of the satellite it was made from.
 struct VisibleSatellite {

@@ -28,12 +28,7 @@ void StartTracking(const TrackingMessage& message) {
     if (satellite == nullptr) return;
     const bool geosynchronous = satellite->Longitude != nullptr;
 
-    std::optional<OrbitFix> now;
-    if (geosynchronous) {
-        now = GeoSatellitePosition(*satellite->Longitude);
-    } else if (satellite->Elements != nullptr) {
-        now = OrbitSatellitePosition(*satellite->Elements, ReadClockMoment());
-    }
+    const std::optional<OrbitFix> now = SatellitePositionNow(*satellite);
 
     bool inRange = false;
     RotatorSteps steps{};
