@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -9,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -105,7 +107,7 @@ bool ScanFiniteReal(const char*& text, double& value) {
     return true;
 }
 
-bool ScanInteger(const char*& text, std::int16_t& value) {
+bool ScanInteger(const char*& text, std::int16_t& value, IntegerOverflow overflow) {
     char* end = nullptr;
     const int savedErrno = errno;
     const long long scanned = strtoll_l(text, &end, 0, CLocale());
@@ -113,7 +115,13 @@ bool ScanInteger(const char*& text, std::int16_t& value) {
     if (end == text) {
         return false;
     }
-    value = static_cast<std::int16_t>(static_cast<unsigned long long>(scanned));
+    if (overflow == IntegerOverflow::Saturate) {
+        constexpr long long low = std::numeric_limits<std::int16_t>::min();
+        constexpr long long high = std::numeric_limits<std::int16_t>::max();
+        value = static_cast<std::int16_t>(std::clamp(scanned, low, high));
+    } else {
+        value = static_cast<std::int16_t>(static_cast<unsigned long long>(scanned));
+    }
     text = end;
     return true;
 }

@@ -26,6 +26,14 @@ bool ScanReal(const char*& text, double& value);
 // a double as "1e999") counts as no number, so nothing changes and the answer is false.
 bool ScanFiniteReal(const char*& text, double& value);
 
-// "%i" into a signed 16-bit integer: optional sign, then decimal, octal after a leading 0 or
-// hexadecimal after 0x or 0X. Values beyond 16 bits keep their low 16 bits.
-bool ScanInteger(const char*& text, std::int16_t& value);
+// What becomes of an integer beyond the signed 16-bit range.
+enum class IntegerOverflow {
+    Wrap,      // it keeps its low 16 bits (the files, the elements dialog)
+    Saturate,  // it is held at the nearer end of the range (the settings dialog)
+};
+
+// "%i" into a signed 16-bit integer: leading white space skipped, optional sign, then decimal,
+// octal after a leading 0 or hexadecimal after 0x or 0X. On success stores it, moves text past
+// it and returns true; otherwise changes nothing.
+bool ScanInteger(const char*& text, std::int16_t& value,
+                 IntegerOverflow overflow = IntegerOverflow::Wrap);

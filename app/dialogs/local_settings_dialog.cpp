@@ -1,9 +1,6 @@
 #include "app/dialogs/local_settings_dialog.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 
 #include "app/data/number_text.h"
 #include "resources/resource_ids.h"
@@ -61,15 +58,7 @@ std::optional<LocationTexts> LocationFieldTexts(const Satellitendatenbank& datab
 bool ScanSettingReal(const char* text, double& value) { return ScanReal(text, value); }
 
 bool ScanSettingInteger(const char* text, std::int16_t& value) {
-    char* end = nullptr;
-    const int savedErrno = errno;
-    const long long scanned = std::strtoll(text, &end, 0);
-    errno = savedErrno;
-    if (end == text) return false;
-    constexpr long long low = std::numeric_limits<std::int16_t>::min();
-    constexpr long long high = std::numeric_limits<std::int16_t>::max();
-    value = static_cast<std::int16_t>(scanned < low ? low : scanned > high ? high : scanned);
-    return true;
+    return ScanInteger(text, value, IntegerOverflow::Saturate);
 }
 
 void ApplyLocalSettings(SiteSettingsRecord& settings, const LocalSettingsTexts& texts) {

@@ -95,6 +95,34 @@ TEST(NumberText, ScanIntegerReadsLikePercentI) {
     }
 }
 
+// The same texts read both ways: within 16 bits alike; beyond them wrapped or held at the end.
+TEST(NumberText, ScanIntegerWrapsOrSaturatesAsTold) {
+    struct Case {
+        const char* text;
+        std::int16_t wrapped, saturated;
+    };
+    const Case cases[] = {
+        {"32767", 32767, 32767},    {"32768", -32768, 32767},
+        {"-32768", -32768, -32768}, {"-40000", 25536, -32768},
+        {"0x7fffffff", -1, 32767},  {"99999999999999999999", -1, 32767},
+        {"-0x10", -16, -16},        {"010", 8, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const IntegerOverflow overflow : {IntegerOverflow::Wrap, IntegerOverflow::Saturate}) {
+            const char* text = c.text;
+            std::int16_t value = 99;
+            EXPECT_TRUE(ScanInteger(text, value, overflow));
+            EXPECT_EQ(value, overflow == IntegerOverflow::Wrap ? c.wrapped : c.saturated);
+            EXPECT_EQ(*text, '\0');
+        }
+    }
+    const char* text = "+";
+    std::int16_t kept = 42;
+    EXPECT_FALSE(ScanInteger(text, kept, IntegerOverflow::Saturate));
+    EXPECT_EQ(kept, 42);
+}
+
 struct RealCase {
     const char* text;
     bool read;
