@@ -96,6 +96,16 @@ bool ScanReal(const char*& text, double& value) {
     return true;
 }
 
+std::optional<double> ScanNumberField(std::string_view text) {
+    const std::string field(text.substr(0, kNumberFieldChars));
+    const char* scan = field.c_str();
+    double value = 0.0;
+    if (!ScanReal(scan, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 bool ScanFiniteReal(const char*& text, double& value) {
     const char* scan = text;
     double scanned = 0.0;

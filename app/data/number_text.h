@@ -2,8 +2,11 @@
 // program's locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Appends the printf-style text to out.
 void AppendFormatted(std::string& out, const char* format, ...)
@@ -21,6 +24,14 @@ void AppendInteger(std::string& out, long value);
 // "%lf": skips leading white space and takes the longest prefix that is a real number.
 // On success stores it, moves text past it and returns true; otherwise changes nothing.
 bool ScanReal(const char*& text, double& value);
+
+// Longest text that is read from a typed number field of a dialog; what stands after it is not
+// seen.
+inline constexpr std::size_t kNumberFieldChars = 19;
+
+// ScanReal on the first kNumberFieldChars characters of a typed number field's text; none when
+// they do not begin with a number.
+std::optional<double> ScanNumberField(std::string_view text);
 
 // ScanReal for a typed field: a value that is not finite ("nan", "inf", or beyond the range of
 // a double as "1e999") counts as no number, so nothing changes and the answer is false.

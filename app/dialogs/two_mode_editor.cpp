@@ -1,22 +1,18 @@
 #include "app/dialogs/two_mode_editor.h"
 
+#include <cmath>
+#include <optional>
+
 #include "app/data/number_text.h"
 #include "app/data/satellite_database.h"
 #include "platform/winapi/message_box.h"
 #include "platform/winapi/window.h"
 
-namespace {
-
-constexpr int kNumberFieldLength = 19;
-
-}  // namespace
-
 std::string CutRecordName(const std::string& text) { return text.substr(0, MaxRecordNameLength); }
 
 double FieldNumber(const char* text) {
-    double value = 0.0;
-    if (text == nullptr || !ScanFiniteReal(text, value)) return 0.0;
-    return value;
+    const std::optional<double> value = text != nullptr ? ScanNumberField(text) : std::nullopt;
+    return value && std::isfinite(*value) ? *value : 0.0;
 }
 
 std::string QuestionWithName(const char* format, const std::string& name) {
@@ -71,9 +67,7 @@ std::string ReadRecordName(TDialog& dialog, const TwoModeControls& controls) {
 }
 
 double ReadNumberField(TDialog& dialog, int id) {
-    char text[kNumberFieldLength + 1] = {};
-    dialog.GetDlgItemText(id, text, sizeof text);
-    return FieldNumber(text);
+    return FieldNumber(dialog.GetDlgItemString(id).c_str());
 }
 
 bool AcceptStoredName(TDialog& dialog, const std::string& name) {

@@ -22,8 +22,9 @@ struct TwoModeControls {
 
 // A name as a record stores it: the first 14 characters of the text.
 std::string CutRecordName(const std::string& text);
-// "%lf" on a field's text: the number the text begins with (leading blanks skipped, anything
-// after it ignored); 0 when it begins with no number or with one that is not finite.
+// A number field's value (ScanNumberField: "%lf" on its first 19 characters, leading blanks
+// skipped, anything after the number ignored); 0 when it begins with no number or with one that
+// is not finite.
 double FieldNumber(const char* text);
 // The text of a question: format with its one "%s" replaced by the name.
 std::string QuestionWithName(const char* format, const std::string& name);
@@ -54,7 +55,7 @@ ListEntry SelectedEntry(TDialog& dialog, const TwoModeControls& controls);
 
 // The name field, read with at most 14 characters.
 std::string ReadRecordName(TDialog& dialog, const TwoModeControls& controls);
-// A number field, read with at most 19 characters, through FieldNumber.
+// A number field's text, through FieldNumber.
 double ReadNumberField(TDialog& dialog, int id);
 
 // OK of the edit group once the fields are read: refuses a name that the database file cannot

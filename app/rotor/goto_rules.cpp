@@ -47,12 +47,6 @@ std::string ShownElevation(RotatorSteps position, RotatorSteps zero) {
 std::string SatelliteAzimuthText(double azimuth) { return Fixed(azimuth, 1); }
 std::string SatelliteElevationText(double elevation) { return Fixed(elevation, 2); }
 
-std::optional<double> FieldDegrees(const char* text) {
-    double value = 0.0;
-    if (text == nullptr || !ScanReal(text, value)) return std::nullopt;
-    return value;
-}
-
 std::optional<RotatorSteps> GotoTarget(double azimuth, double elevation, bool absolute,
                                        RotatorSteps zero, RotatorSteps current) {
     const RotatorSteps from = absolute ? zero : current;

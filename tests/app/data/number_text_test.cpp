@@ -123,6 +123,19 @@ TEST(NumberText, ScanIntegerWrapsOrSaturatesAsTold) {
     EXPECT_EQ(kept, 42);
 }
 
+// A typed number field is read as its first 19 characters.
+TEST(NumberText, ScanNumberFieldSeesTheFirstNineteenCharacters) {
+    const std::string blanks(18, ' ');
+    EXPECT_EQ(ScanNumberField("12.5 deg"), 12.5);
+    EXPECT_EQ(ScanNumberField("1234567890123456789"), 1234567890123456789.0);
+    EXPECT_EQ(ScanNumberField("12345678901234567890"), 1234567890123456789.0);
+    EXPECT_EQ(ScanNumberField(blanks + "7"), 7.0);
+    EXPECT_EQ(ScanNumberField(blanks + " 7"), std::nullopt);
+    EXPECT_EQ(ScanNumberField("x1"), std::nullopt);
+    EXPECT_EQ(ScanNumberField(""), std::nullopt);
+    EXPECT_EQ(ScanNumberField("inf"), HUGE_VAL);  // the caller judges what is not finite
+}
+
 struct RealCase {
     const char* text;
     bool read;
