@@ -5,8 +5,7 @@
 #include <string>
 
 #include "app/dialogs/kepler_dialog.h"
-#include "app/dialogs/location_editor_dialog.h"
-#include "app/dialogs/satellite_editor_dialog.h"
+#include "app/dialogs/satellite_editor_rules.h"
 #include "app/dialogs/visible_satellites_dialog.h"
 #include "resources/resource_ids.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/dialogs/location_editor_dialog.h"
-#include "app/dialogs/satellite_editor_dialog.h"
+#include "app/dialogs/location_editor_rules.h"
+#include "app/dialogs/satellite_editor_rules.h"
 
 namespace {
 
