@@ -1,10 +1,11 @@
-// The rules of the satellite-choice dialogs and the editors, without windows.
+// The rules of the visible-satellites list, without windows.
+#include "app/dialogs/visible_satellites_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
-
-#include "app/dialogs/visible_satellites_dialog.h"
 
 namespace {
 
