@@ -1,5 +1,5 @@
-// Numbers in files: printed and scanned with the point as decimal mark, whatever the
-// program's locale.
+// Numbers in files and typed fields: printed and scanned with the point as decimal mark,
+// whatever the program's locale.
 #pragma once
 
 #include <cstddef>
