@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -9,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -94,6 +96,16 @@ bool ScanReal(const char*& text, double& value) {
     return true;
 }
 
+std::optional<double> ScanNumberField(std::string_view text) {
+    const std::string field(text.substr(0, kNumberFieldChars));
+    const char* scan = field.c_str();
+    double value = 0.0;
+    if (!ScanReal(scan, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 bool ScanFiniteReal(const char*& text, double& value) {
     const char* scan = text;
     double scanned = 0.0;
@@ -105,7 +117,7 @@ bool ScanFiniteReal(const char*& text, double& value) {
     return true;
 }
 
-bool ScanInteger(const char*& text, std::int16_t& value) {
+bool ScanInteger(const char*& text, std::int16_t& value, IntegerOverflow overflow) {
     char* end = nullptr;
     const int savedErrno = errno;
     const long long scanned = strtoll_l(text, &end, 0, CLocale());
@@ -113,7 +125,13 @@ bool ScanInteger(const char*& text, std::int16_t& value) {
     if (end == text) {
         return false;
     }
-    value = static_cast<std::int16_t>(static_cast<unsigned long long>(scanned));
+    if (overflow == IntegerOverflow::Saturate) {
+        constexpr long long low = std::numeric_limits<std::int16_t>::min();
+        constexpr long long high = std::numeric_limits<std::int16_t>::max();
+        value = static_cast<std::int16_t>(std::clamp(scanned, low, high));
+    } else {
+        value = static_cast<std::int16_t>(static_cast<unsigned long long>(scanned));
+    }
     text = end;
     return true;
 }

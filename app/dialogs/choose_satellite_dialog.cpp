@@ -1,8 +1,7 @@
 #include "app/dialogs/choose_satellite_dialog.h"
 
-#include <cstring>
-
 #include "app/data/program_state.h"
+#include "app/dialogs/choose_satellite_rules.h"
 #include "resources/resource_ids.h"
 
 ChoosSatellitDialog::ChoosSatellitDialog(TWindow* parent, TResId resId, TModule* module)
@@ -13,12 +12,9 @@ ChoosSatellitDialog::~ChoosSatellitDialog() = default;
 void ChoosSatellitDialog::SetupWindow() {
     TDialog::SetupWindow();
     TComboBox box(this, IDC_CHOOSE_LIST);
-    int current = -1;
-    for (const SatelliteRecord* s = SatelliteDatabase->Satellites; s != nullptr; s = s->Next) {
-        const int index = box.AddString(s->Name);
-        if (current < 0 && std::strcmp(s->Name, CurrentSatelliteName) == 0) current = index;
-    }
-    box.SetSelIndex(current < 0 ? 0 : current);
+    for (const SatelliteRecord* s = SatelliteDatabase->Satellites; s != nullptr; s = s->Next)
+        box.AddString(s->Name);
+    box.SetSelIndex(ChooseSatelliteStartIndex(*SatelliteDatabase, CurrentSatelliteName));
 }
 
 void ChoosSatellitDialog::CloseWindow(int retVal) {

@@ -4,6 +4,7 @@
 
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
+#include "app/dialogs/location_editor_rules.h"
 #include "app/dialogs/two_mode_editor.h"
 #include "resources/resource_ids.h"
 

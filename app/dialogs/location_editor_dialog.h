@@ -1,14 +1,10 @@
 // The location editor (dialog 3, "Location-Database"): the locations of the open database on
 // the two-mode pattern, each with longitude and latitude in degrees and altitude in metres.
-// Every confirmed change goes into the database at once.
+// Every confirmed change goes into the database at once. Its rules are in
+// location_editor_rules.h.
 #pragma once
 
 #include "platform/classlib/dialog.h"
-
-inline constexpr const char* kLocationReplaceQuestion =
-    "Geographical Data of '%s' already exists.\r\n           Change them ?";
-inline constexpr const char* kLocationDeleteQuestion =
-    "Do You really Want to Delete the geographical Data of '%s' ?";
 
 class LocationEditDlg : public TDialog {
   public:

@@ -6,6 +6,7 @@
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
 #include "app/dialogs/kepler_dialog.h"
+#include "app/dialogs/satellite_editor_rules.h"
 #include "app/dialogs/two_mode_editor.h"
 #include "resources/resource_ids.h"
 
@@ -101,15 +102,7 @@ void SatEditDialog::CmEditOk() {
     if (!PrepareStore(*this, kControls, name, exists, kSatelliteReplaceQuestion,
                       [&] { SatelliteDatabase->DeleteSatellite(name.c_str()); }))
         return;
-    if (geosynchronous) {
-        SatelliteDatabase->AddGeoSatellite(name.c_str(), longitude);
-    } else {
-        const KeplerElements& e = KeplerEdit;
-        SatelliteDatabase->AddOrbitSatellite(name.c_str(), e.MeanAnomaly, e.RightAscension,
-                                             e.ArgumentOfPerigee, e.Inclination, e.Eccentricity,
-                                             e.MeanMotion, e.Decay, e.BallisticCoefficient, e.Bstar,
-                                             e.EpochDay, e.EpochYear);
-    }
+    StoreEditedSatellite(*SatelliteDatabase, name, geosynchronous, longitude, KeplerEdit);
 }
 
 void SatEditDialog::CmEditCancel() { ShowBrowseMode(*this, kControls); }

@@ -1,20 +1,11 @@
 // The satellite editor (dialog 4, "Satellite-Database"): the satellites of the open database
 // on the two-mode pattern. A geosynchronous satellite is edited by its longitude, one in an
 // elliptical orbit by its elements, through the Keplerian elements dialog on KeplerEdit.
-// Every confirmed change goes into the database at once.
+// Every confirmed change goes into the database at once. Its rules are in
+// satellite_editor_rules.h.
 #pragma once
 
-#include "app/data/satellite_database.h"
 #include "platform/classlib/dialog.h"
-
-// The element set that New puts into KeplerEdit.
-inline constexpr KeplerElements kNewSatelliteElements{
-    2.95, 227.15, 345.59, 26.4, 0.59823, 2.058825, -2.3e-06, 0, 0, 25.6777196, 96};
-
-inline constexpr const char* kSatelliteReplaceQuestion =
-    "Satellite-Data of '%s' already exist.\r\n           Change them ?";
-inline constexpr const char* kSatelliteDeleteQuestion =
-    "Do You really want delete Satellite-Data of '%s'?";
 
 class SatEditDialog : public TDialog {
   public:

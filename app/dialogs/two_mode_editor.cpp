@@ -1,29 +1,43 @@
 #include "app/dialogs/two_mode_editor.h"
 
-#include "app/data/number_text.h"
 #include "app/data/satellite_database.h"
+#include "app/dialogs/two_mode_editor_rules.h"
 #include "platform/winapi/dialogs/message_box.h"
 #include "platform/winapi/windows/window.h"
 
 namespace {
 
-constexpr int kNumberFieldLength = 19;
+void AddListEntry(TDialog& dialog, const TwoModeControls& controls, const std::string& name) {
+    TListBox(&dialog, controls.list).AddString(name.c_str());
+}
+
+template <typename Record>
+void SetupRecords(TDialog& dialog, const TwoModeControls& controls, const Record* first) {
+    ShowControls(dialog, controls.editGroup, false);
+    ShowControls(dialog, controls.alternatives, false);
+    for (const Record* record = first; record != nullptr; record = record->Next)
+        AddListEntry(dialog, controls, record->Name);
+    TListBox(&dialog, controls.list).SetSelIndex(0);
+}
+
+bool AcceptStoredName(TDialog& dialog, const std::string& name) {
+    if (NameFitsDatabaseFile(name.c_str())) return true;
+    MessageBox(dialog.GetHandle(), kNameRefusedText, "Error", MB_OK);
+    return false;
+}
+
+bool Confirm(TDialog& dialog, const std::string& question) {
+    return MessageBox(dialog.GetHandle(), question.c_str(), "Confirmation", MB_OKCANCEL) == IDOK;
+}
 
 }  // namespace
 
-std::string CutRecordName(const std::string& text) { return text.substr(0, MaxRecordNameLength); }
-
-double FieldNumber(const char* text) {
-    double value = 0.0;
-    if (text == nullptr || !ScanFiniteReal(text, value)) return 0.0;
-    return value;
+void SetupEditor(TDialog& dialog, const TwoModeControls& controls, const LocationRecord* first) {
+    SetupRecords(dialog, controls, first);
 }
 
-std::string QuestionWithName(const char* format, const std::string& name) {
-    std::string text = format;
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, name);
-    return text;
+void SetupEditor(TDialog& dialog, const TwoModeControls& controls, const SatelliteRecord* first) {
+    SetupRecords(dialog, controls, first);
 }
 
 void ShowControls(TDialog& dialog, const std::vector<int>& ids, bool show) {
@@ -49,14 +63,6 @@ void ShowBrowseMode(TDialog& dialog, const TwoModeControls& controls) {
     if (HWND list = dialog.GetDlgItem(controls.list)) SetFocus(list);
 }
 
-void SelectFirstEntry(TDialog& dialog, const TwoModeControls& controls) {
-    TListBox(&dialog, controls.list).SetSelIndex(0);
-}
-
-void AddListEntry(TDialog& dialog, const TwoModeControls& controls, const std::string& name) {
-    TListBox(&dialog, controls.list).AddString(name.c_str());
-}
-
 ListEntry SelectedEntry(TDialog& dialog, const TwoModeControls& controls) {
     TListBox list(&dialog, controls.list);
     int index = list.GetSelIndex();
@@ -71,19 +77,20 @@ std::string ReadRecordName(TDialog& dialog, const TwoModeControls& controls) {
 }
 
 double ReadNumberField(TDialog& dialog, int id) {
-    char text[kNumberFieldLength + 1] = {};
-    dialog.GetDlgItemText(id, text, sizeof text);
-    return FieldNumber(text);
+    return FieldNumber(dialog.GetDlgItemString(id).c_str());
 }
 
-bool AcceptStoredName(TDialog& dialog, const std::string& name) {
-    if (NameFitsDatabaseFile(name.c_str())) return true;
-    MessageBox(dialog.GetHandle(), kNameRefusedText, "Error", MB_OK);
-    return false;
-}
-
-bool Confirm(TDialog& dialog, const std::string& question) {
-    return MessageBox(dialog.GetHandle(), question.c_str(), "Confirmation", MB_OKCANCEL) == IDOK;
+bool PrepareStore(TDialog& dialog, const TwoModeControls& controls, const std::string& name,
+                  bool exists, const char* questionFormat,
+                  const std::function<void()>& removeExisting) {
+    if (!AcceptStoredName(dialog, name)) return false;
+    if (exists) {
+        if (!Confirm(dialog, QuestionWithName(questionFormat, name))) return false;
+        removeExisting();
+    } else {
+        AddListEntry(dialog, controls, name);
+    }
+    return true;
 }
 
 bool ConfirmDelete(TDialog& dialog, const TwoModeControls& controls, const char* questionFormat,

@@ -1,13 +1,18 @@
 // The two-mode pattern of the satellite and location editors: one dialog window with a browse
 // mode (the list of names with Close, New, Edit and Delete) and an edit mode (one record's
 // fields with OK and Cancel). The list stays visible in both modes and holds the names of the
-// database's records, which are always found by an entry's text.
+// database's records, which are always found by an entry's text. Its rules without a window are
+// in two_mode_editor_rules.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/classlib/dialog.h"
+
+struct LocationRecord;
+struct SatelliteRecord;
 
 // The ids of one editor's controls.
 struct TwoModeControls {
@@ -18,24 +23,10 @@ struct TwoModeControls {
     int nameField;
 };
 
-// Rules without a window.
-
-// A name as a record stores it: the first 14 characters of the text.
-std::string CutRecordName(const std::string& text);
-// "%lf" on a field's text: the number the text begins with (leading blanks skipped, anything
-// after it ignored); 0 when it begins with no number or with one that is not finite.
-double FieldNumber(const char* text);
-// The text of a question: format with its one "%s" replaced by the name.
-std::string QuestionWithName(const char* format, const std::string& name);
-
-inline constexpr const char* kNameRefusedText = "The name can not be stored in the database";
-
-// The pattern on a dialog.
-
 // Set-up: the edit group and its alternatives hidden, the name of every record of a database list
 // added to the list in list order, entry 0 selected.
-template <typename Record>
-void SetupEditor(TDialog& dialog, const TwoModeControls& controls, const Record* first);
+void SetupEditor(TDialog& dialog, const TwoModeControls& controls, const LocationRecord* first);
+void SetupEditor(TDialog& dialog, const TwoModeControls& controls, const SatelliteRecord* first);
 // Edit mode: the edit group shown, the browse set hidden.
 void ShowEditMode(TDialog& dialog, const TwoModeControls& controls);
 // Once the fields are filled: the focus in the name field, its text selected.
@@ -54,46 +45,18 @@ ListEntry SelectedEntry(TDialog& dialog, const TwoModeControls& controls);
 
 // The name field, read with at most 14 characters.
 std::string ReadRecordName(TDialog& dialog, const TwoModeControls& controls);
-// A number field, read with at most 19 characters, through FieldNumber.
+// A number field's text, through FieldNumber.
 double ReadNumberField(TDialog& dialog, int id);
 
 // OK of the edit group once the fields are read: refuses a name that the database file cannot
 // carry ("Error" box; nothing changes); when a record of that name exists, asks the question
 // (OK and Cancel, caption "Confirmation", no icon) and on OK runs removeExisting; otherwise adds
 // the name to the list. Answers whether the caller now adds the record.
-template <typename RemoveExisting>
 bool PrepareStore(TDialog& dialog, const TwoModeControls& controls, const std::string& name,
-                  bool exists, const char* questionFormat, RemoveExisting removeExisting);
+                  bool exists, const char* questionFormat,
+                  const std::function<void()>& removeExisting);
 
 // Delete: asks the question about the selected entry; on OK removes the entry from the list
 // and answers its text for the caller to delete from the database; answers false otherwise.
 bool ConfirmDelete(TDialog& dialog, const TwoModeControls& controls, const char* questionFormat,
                    std::string& name);
-
-// Shared parts of the templates.
-void SelectFirstEntry(TDialog& dialog, const TwoModeControls& controls);
-bool AcceptStoredName(TDialog& dialog, const std::string& name);
-bool Confirm(TDialog& dialog, const std::string& question);
-void AddListEntry(TDialog& dialog, const TwoModeControls& controls, const std::string& name);
-
-template <typename Record>
-void SetupEditor(TDialog& dialog, const TwoModeControls& controls, const Record* first) {
-    ShowControls(dialog, controls.editGroup, false);
-    ShowControls(dialog, controls.alternatives, false);
-    for (const Record* record = first; record != nullptr; record = record->Next)
-        AddListEntry(dialog, controls, record->Name);
-    SelectFirstEntry(dialog, controls);
-}
-
-template <typename RemoveExisting>
-bool PrepareStore(TDialog& dialog, const TwoModeControls& controls, const std::string& name,
-                  bool exists, const char* questionFormat, RemoveExisting removeExisting) {
-    if (!AcceptStoredName(dialog, name)) return false;
-    if (exists) {
-        if (!Confirm(dialog, QuestionWithName(questionFormat, name))) return false;
-        removeExisting();
-    } else {
-        AddListEntry(dialog, controls, name);
-    }
-    return true;
-}

@@ -1,55 +1,10 @@
 #include "app/dialogs/visible_satellites_dialog.h"
 
-#include <algorithm>
-#include <cstring>
+#include <string>
 
-#include "app/data/number_text.h"
 #include "app/data/program_state.h"
-#include "app/tracking/tracking_commands.h"
+#include "app/tracking/orbit_position.h"
 #include "resources/resource_ids.h"
-
-namespace {
-
-constexpr std::size_t kNameColumns = 13;  // a name of up to 12 characters and its blanks
-constexpr std::size_t kElevationGap = 6;  // blanks between the azimuth and "Elev.:"
-
-}  // namespace
-
-std::string VisibleSatelliteLine(const char* name, double azimuth, double elevation) {
-    std::string line = name != nullptr ? std::string(name, strnlen(name, MaxRecordNameLength)) : "";
-    const std::size_t columns = std::max(kNameColumns, line.size() + 1);
-    line.resize(columns, ' ');
-    AppendFormatted(line, "Azim.:%5.1lf\xB0", azimuth);
-    line.append(kElevationGap - (columns - kNameColumns), ' ');
-    AppendFormatted(line, "Elev.:%5.1lf\xB0", elevation);
-    return line;
-}
-
-std::optional<OrbitFix> SatellitePositionNow(const SatelliteRecord& satellite) {
-    if (satellite.Longitude != nullptr) return GeoSatellitePosition(*satellite.Longitude);
-    if (satellite.Elements != nullptr)
-        return OrbitSatellitePosition(*satellite.Elements, ReadClockMoment());
-    return std::nullopt;
-}
-
-std::vector<VisibleSatellite> VisibleSatellites(const Satellitendatenbank& database,
-                                                double minElevation, const PositionNow& position) {
-    std::vector<VisibleSatellite> visible;
-    for (const SatelliteRecord* s = database.Satellites; s != nullptr; s = s->Next) {
-        const std::optional<OrbitFix> fix = position(*s);
-        if (fix && fix->Elevation >= minElevation)
-            visible.push_back(
-                {s->Name, VisibleSatelliteLine(s->Name, fix->Azimuth, fix->Elevation)});
-    }
-    return visible;
-}
-
-std::string NameOfLine(const std::vector<VisibleSatellite>& satellites, const std::string& line,
-                       int before) {
-    for (const VisibleSatellite& s : satellites)
-        if (s.line == line && before-- == 0) return s.name;
-    return {};
-}
 
 DEFINE_RESPONSE_TABLE1(AktivSatDialog, TDialog)
 EV_COMMAND(IDC_VISIBLE_CHOOSE, CmChooseSatellite), END_RESPONSE_TABLE;

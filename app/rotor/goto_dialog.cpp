@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/data/number_text.h"
 #include "app/rotor/goto_rules.h"
 #include "app/tracking/orbit_position.h"
 #include "platform/winapi/dialogs/message_box.h"
@@ -49,13 +50,10 @@ void GotoDialog::EvSatelliteSelChange() {
 
 void GotoDialog::CloseWindow(int retVal) {
     TDialog::CloseWindow(retVal);
-    char azimuth[kGotoFieldChars + 1] = {};
-    char elevation[kGotoFieldChars + 1] = {};
-    GetDlgItemText(IDC_GOTO_AZIMUTH, azimuth, sizeof azimuth);
-    GetDlgItemText(IDC_GOTO_ELEVATION, elevation, sizeof elevation);
+    const std::optional<double> azimuth = ScanNumberField(GetDlgItemString(IDC_GOTO_AZIMUTH));
+    const std::optional<double> elevation = ScanNumberField(GetDlgItemString(IDC_GOTO_ELEVATION));
     const bool absolute = IsDlgButtonChecked(IDC_GOTO_ABSOLUTE) != 0;
     const bool withZeroPoint = IsDlgButtonChecked(IDC_GOTO_WITH_ZEROPOINT) != 0;
-    const GotoMessage message =
-        MoveToPosition(FieldDegrees(azimuth), FieldDegrees(elevation), absolute, withZeroPoint);
+    const GotoMessage message = MoveToPosition(azimuth, elevation, absolute, withZeroPoint);
     MessageBox(GetHandle(), message.text, message.caption, MB_OK);
 }

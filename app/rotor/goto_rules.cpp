@@ -1,6 +1,5 @@
 #include "app/rotor/goto_rules.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "app/data/number_text.h"
@@ -48,24 +47,11 @@ std::string ShownElevation(RotatorSteps position, RotatorSteps zero) {
 std::string SatelliteAzimuthText(double azimuth) { return Fixed(azimuth, 1); }
 std::string SatelliteElevationText(double elevation) { return Fixed(elevation, 2); }
 
-std::optional<double> FieldDegrees(const char* text) {
-    double value = 0.0;
-    if (text == nullptr || !ScanReal(text, value)) return std::nullopt;
-    return value;
-}
-
 std::optional<RotatorSteps> GotoTarget(double azimuth, double elevation, bool absolute,
                                        RotatorSteps zero, RotatorSteps current) {
-    double horizontal, vertical;
-    if (absolute) {
-        horizontal = azimuth * 2550.0 / 375.0 + zero.Horizontal;
-        vertical = elevation * 675.0 / 100.0 + zero.Vertical;
-    } else {
-        horizontal = current.Horizontal + azimuth * 2550.0 / 375.0;
-        vertical = current.Vertical + elevation * 675.0 / 100.0;
-    }
-    horizontal = std::trunc(horizontal);
-    vertical = std::trunc(vertical);
+    const RotatorSteps from = absolute ? zero : current;
+    const double horizontal = AzimuthStepCount(azimuth, from.Horizontal);
+    const double vertical = ElevationStepCount(elevation, from.Vertical);
     if (!Within(horizontal, kHorizontalMaxSteps) || !Within(vertical, kVerticalMaxSteps))
         return std::nullopt;
     return RotatorSteps{static_cast<std::int16_t>(horizontal), static_cast<std::int16_t>(vertical)};

@@ -8,9 +8,6 @@
 
 #include "app/data/program_state.h"
 
-// Longest text read from a degree field.
-inline constexpr int kGotoFieldChars = 19;
-
 // The geosynchronous satellites of the database, in its list order.
 std::vector<const SatelliteRecord*> GeoSatelliteList(const Satellitendatenbank& database);
 // The first of them named exactly so, or null.
@@ -25,10 +22,6 @@ std::string ShownElevation(RotatorSteps position, RotatorSteps zero);
 std::string SatelliteAzimuthText(double azimuth);
 std::string SatelliteElevationText(double elevation);
 
-// The leading real number of a field's text (white space skipped first); none when the text
-// does not begin with one.
-std::optional<double> FieldDegrees(const char* text);
-
 // The target in steps, truncated toward zero: absolute degrees plus the zero point, or
 // offsets from the rotator's position (`current`, which already holds the zero point). None
 // when it lies outside 0..2550 or 0..675, judged on the whole value before it is narrowed to
@@ -41,8 +34,8 @@ struct GotoMessage {
     const char* caption;
 };
 
-// The OK step after the fields are read: no number in a field or a target out of range sends
-// nothing; otherwise GOTOZEROPOS (with the zero point) or GOTOPOS is sent. Relative mode asks
-// the rotator for its position first. Answers the message to show.
+// The OK step after the fields are read (ScanNumberField): no number in a field or a target out of
+// range sends nothing; otherwise GOTOZEROPOS (with the zero point) or GOTOPOS is sent. Relative
+// mode asks the rotator for its position first. Answers the message to show.
 GotoMessage MoveToPosition(std::optional<double> azimuth, std::optional<double> elevation,
                            bool absolute, bool withZeroPoint);

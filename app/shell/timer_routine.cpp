@@ -12,7 +12,6 @@
 #include "app/tracking/status_texts.h"
 #include "app/tracking/step_conversion.h"
 #include "app/tracking/track_schedule.h"
-#include "app/tracking/tracking_commands.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/classlib/text_gadget.h"
 #include "platform/winapi/dialogs/message_box.h"

@@ -1,5 +1,7 @@
 #include "app/tracking/moment.h"
 
+#include "platform/winapi/system/clock.h"
+
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month) {
@@ -55,4 +57,11 @@ long SecondsOf(const Moment& m) {
 
 long SecondsBetween(const Moment& from, const Moment& to) {
     return SecondsOf(to) - SecondsOf(from);
+}
+
+Moment ReadClockMoment() {
+    PcDate date;
+    PcTime time;
+    ReadPcDateAndTime(date, time);
+    return Moment{date.year, date.month, date.day, time.hour, time.minute, time.second};
 }

@@ -21,3 +21,7 @@ Moment AdvanceMoment(Moment moment, long seconds);
 
 // Seconds from `from` to `to` (negative when `to` comes first), by the calendar.
 long SecondsBetween(const Moment& from, const Moment& to);
+
+// The PC clock's date and time of day from one reading, so that the two never straddle
+// midnight.
+Moment ReadClockMoment();

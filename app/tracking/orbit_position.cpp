@@ -24,8 +24,9 @@ std::optional<OrbitFix> OrbitSatellitePosition(const KeplerElements& e, const Mo
                               SiteSettings.Altitude, SiteSettings.UtcOffset));
 }
 
-std::optional<OrbitFix> SatellitePositionAt(const SatelliteRecord& satellite, const Moment& at) {
+std::optional<OrbitFix> SatellitePositionNow(const SatelliteRecord& satellite) {
     if (satellite.Longitude != nullptr) return GeoSatellitePosition(*satellite.Longitude);
-    if (satellite.Elements != nullptr) return OrbitSatellitePosition(*satellite.Elements, at);
+    if (satellite.Elements != nullptr)
+        return OrbitSatellitePosition(*satellite.Elements, ReadClockMoment());
     return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include "app/tracking/orbit_position.h"
 #include "app/tracking/step_conversion.h"
 #include "app/tracking/track_schedule.h"
-#include "platform/winapi/system/clock.h"
 #include "rotorlib/azelcom.h"
 
 namespace {
@@ -14,13 +13,6 @@ bool Visible(const std::optional<OrbitFix>& fix) {
 }
 
 }  // namespace
-
-Moment ReadClockMoment() {
-    PcDate date;
-    PcTime time;
-    ReadPcDateAndTime(date, time);
-    return Moment{date.year, date.month, date.day, time.hour, time.minute, time.second};
-}
 
 const SatelliteRecord* ChooseTrackingSatellite() {
     if (const SatelliteRecord* current = SatelliteDatabase->FindSatellite(CurrentSatelliteName))
@@ -36,12 +28,7 @@ void StartTracking(const TrackingMessage& message) {
     if (satellite == nullptr) return;
     const bool geosynchronous = satellite->Longitude != nullptr;
 
-    std::optional<OrbitFix> now;
-    if (geosynchronous) {
-        now = GeoSatellitePosition(*satellite->Longitude);
-    } else if (satellite->Elements != nullptr) {
-        now = OrbitSatellitePosition(*satellite->Elements, ReadClockMoment());
-    }
+    const std::optional<OrbitFix> now = SatellitePositionNow(*satellite);
 
     bool inRange = false;
     RotatorSteps steps{};

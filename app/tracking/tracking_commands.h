@@ -29,6 +29,3 @@ void BuildTrackSchedule(const KeplerElements& elements, Moment start);
 // The enablers' conditions.
 bool TrackingStartAvailable();  // rotator, satellites, schedule empty
 bool TrackingStopAvailable();   // rotator, satellites, schedule not empty
-
-// The PC clock's date and time of day as one moment.
-Moment ReadClockMoment();

@@ -95,6 +95,47 @@ TEST(NumberText, ScanIntegerReadsLikePercentI) {
     }
 }
 
+// The same texts read both ways: within 16 bits alike; beyond them wrapped or held at the end.
+TEST(NumberText, ScanIntegerWrapsOrSaturatesAsTold) {
+    struct Case {
+        const char* text;
+        std::int16_t wrapped, saturated;
+    };
+    const Case cases[] = {
+        {"32767", 32767, 32767},    {"32768", -32768, 32767},
+        {"-32768", -32768, -32768}, {"-40000", 25536, -32768},
+        {"0x7fffffff", -1, 32767},  {"99999999999999999999", -1, 32767},
+        {"-0x10", -16, -16},        {"010", 8, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const IntegerOverflow overflow : {IntegerOverflow::Wrap, IntegerOverflow::Saturate}) {
+            const char* text = c.text;
+            std::int16_t value = 99;
+            EXPECT_TRUE(ScanInteger(text, value, overflow));
+            EXPECT_EQ(value, overflow == IntegerOverflow::Wrap ? c.wrapped : c.saturated);
+            EXPECT_EQ(*text, '\0');
+        }
+    }
+    const char* text = "+";
+    std::int16_t kept = 42;
+    EXPECT_FALSE(ScanInteger(text, kept, IntegerOverflow::Saturate));
+    EXPECT_EQ(kept, 42);
+}
+
+// A typed number field is read as its first 19 characters.
+TEST(NumberText, ScanNumberFieldSeesTheFirstNineteenCharacters) {
+    const std::string blanks(18, ' ');
+    EXPECT_EQ(ScanNumberField("12.5 deg"), 12.5);
+    EXPECT_EQ(ScanNumberField("1234567890123456789"), 1234567890123456789.0);
+    EXPECT_EQ(ScanNumberField("12345678901234567890"), 1234567890123456789.0);
+    EXPECT_EQ(ScanNumberField(blanks + "7"), 7.0);
+    EXPECT_EQ(ScanNumberField(blanks + " 7"), std::nullopt);
+    EXPECT_EQ(ScanNumberField("x1"), std::nullopt);
+    EXPECT_EQ(ScanNumberField(""), std::nullopt);
+    EXPECT_EQ(ScanNumberField("inf"), HUGE_VAL);  // the caller judges what is not finite
+}
+
 struct RealCase {
     const char* text;
     bool read;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/dialogs/satellite_editor_dialog.h"
+#include "app/dialogs/satellite_editor_rules.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
 

@@ -15,6 +15,7 @@
 #include "resources/kulmo_resources.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"
+#include "tests/app/dialogs/same_settings.h"
 #include "tests/support/modal_test_hook.h"
 #include "tests/support/window_helpers.h"
 
@@ -33,12 +34,6 @@ void KeyOnFocus(ModalAccess& dialog, Qt::Key key) {
 
 constexpr int kFields[] = {IDC_LOCAL_LONGITUDE,  IDC_LOCAL_LATITUDE,    IDC_LOCAL_ALTITUDE,
                            IDC_LOCAL_UTC_OFFSET, IDC_LOCAL_UPDATE_TIME, IDC_LOCAL_MIN_ELEVATION};
-
-bool SameSettings(const SiteSettingsRecord& a, const SiteSettingsRecord& b) {
-    return a.Longitude == b.Longitude && a.Latitude == b.Latitude && a.Altitude == b.Altitude &&
-           a.UtcOffset == b.UtcOffset && a.UpdateInterval == b.UpdateInterval &&
-           a.MinElevation == b.MinElevation;
-}
 
 class LocalSettingsTest : public ApplicationTest {
   protected:
@@ -365,33 +360,6 @@ TEST_F(LocalSettingsTest, Screenshot) {
             kulmo_test::SaveScreenshot(dialog.Window(), "local_settings_dialog").isEmpty());
         dialog.Cancel();
     });
-}
-
-// The rules without a window.
-
-TEST(LocalSettingsRules, IntegersSaturateToSixteenBits) {
-    const std::pair<const char*, int> cases[] = {
-        {"32767", 32767},   {"32768", 32767},   {"99999999999999999999", 32767},
-        {"-32768", -32768}, {"-40000", -32768}, {"0x7fffffff", 32767},
-        {"-0x10", -16},
-    };
-    for (auto [text, value] : cases) {
-        std::int16_t got = 1;
-        EXPECT_TRUE(ScanSettingInteger(text, got)) << text;
-        EXPECT_EQ(got, value) << text;
-    }
-    std::int16_t kept = 42;
-    EXPECT_FALSE(ScanSettingInteger("", kept));
-    EXPECT_FALSE(ScanSettingInteger("+", kept));
-    EXPECT_EQ(kept, 42);
-}
-
-TEST(LocalSettingsRules, ApplyTakesTheFieldsInTheirOrder) {
-    SiteSettingsRecord settings = DefaultSiteSettings;
-    ApplyLocalSettings(settings, {"-180", "90", "-100", "-12", "1", "0"});
-    EXPECT_TRUE(SameSettings(settings, {-180.0, 90.0, -100.0, -12, 1, 0.0}));
-    ApplyLocalSettings(settings, {"x", "x", "x", "99999", "99999", "x"});
-    EXPECT_TRUE(SameSettings(settings, {-180.0, 90.0, -100.0, 0, 32767, 0.0}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "app/dialogs/satellite_editor_dialog.h"
+#include "app/dialogs/satellite_editor_rules.h"
 #include "app/dialogs/two_mode_editor.h"
 #include "resources/resource_ids.h"
 #include "tests/app/dialogs/dialog_fixture.h"

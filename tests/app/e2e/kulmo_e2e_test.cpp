@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/data/program_state.h"
-#include "app/dialogs/visible_satellites_dialog.h"
+#include "app/dialogs/visible_satellites_rules.h"
 #include "app/shell/kulmo_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"

@@ -166,6 +166,20 @@ TEST_F(GotoDialogTest, OkSendsTheTargetOrRefusesIt) {
     }
 }
 
+// A field is read with its first 19 characters: of "100" after 18 blanks only the 1 is seen.
+TEST_F(GotoDialogTest, FieldsAreReadWithTheirFirstNineteenCharacters) {
+    const std::size_t mark = Mark();
+    Box box;
+    RunGoto([&](ModalAccess& dialog) {
+        dialog.SetItemText(IDC_GOTO_AZIMUTH, (std::string(18, ' ') + "100").c_str());
+        dialog.SetItemText(IDC_GOTO_ELEVATION, "20");
+        ExpectResultBox(box);
+        dialog.Ok();
+    });
+    EXPECT_EQ(SentSince(mark), std::vector<std::string>{"GOTOPOS 6 135"});
+    EXPECT_EQ(box.text, "Quadrovel at Position");
+}
+
 // Relative mode takes the shown absolute degrees as offsets when nothing is typed.
 TEST_F(GotoDialogTest, RelativeStraightAfterTheSetUpTakesTheShownDegreesAsOffsets) {
     LastRotatorPosition = {680, 135};

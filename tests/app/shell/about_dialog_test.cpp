@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell/about_rules.h"
 #include "app/shell/kulmo_app.h"
 #include "platform/winapi/windows/timer.h"
 #include "resources/resource_ids.h"

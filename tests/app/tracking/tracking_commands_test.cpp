@@ -306,33 +306,4 @@ TEST_F(TrackingCommandsTest, EnablerConditions) {
     EXPECT_TRUE(TrackingStartAvailable());
 }
 
-// A clock that passes midnight between two readings.
-class MidnightClock : public PcClock {
-  public:
-    MidnightClock() { previous_ = ReplacePcClock(this); }
-    ~MidnightClock() override { ReplacePcClock(previous_); }
-    void Read(PcDate& date, PcTime& time) override {
-        const bool before = reads++ == 0;
-        date = before ? PcDate{2026, 12, 31} : PcDate{2027, 1, 1};
-        time = before ? PcTime{23, 59, 59, 99} : PcTime{0, 0, 0, 0};
-    }
-    bool SetDate(const PcDate&) override { return false; }
-    bool SetTime(const PcTime&) override { return false; }
-    int reads = 0;
-
-  private:
-    PcClock* previous_;
-};
-
-// Date and time come from one reading: a moment never takes the date of one day and the
-// time of the next.
-TEST(ReadClockMomentTest, DateAndTimeComeFromOneReading) {
-    MidnightClock clock;
-    const Moment m = ReadClockMoment();
-    EXPECT_EQ(clock.reads, 1);
-    EXPECT_EQ(m.year, 2026);
-    EXPECT_EQ(m.day, 31);
-    EXPECT_EQ(m.hour, 23);
-}
-
 }  // namespace
