@@ -30,6 +30,8 @@ LRESULT PageFallbackProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void GraphMouseHook(HWND graphWindow, UINT msg, DWORD position);
 void GraphKeyHook(HWND graphWindow, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Where the kit's set-up reads the window-system version (GetVersion unless replaced).
-using ChartVersionSource = DWORD (*)();
-ChartVersionSource SetChartVersionSource(ChartVersionSource source);
+// Seam: where the kit's set-up reads the window-system version; tests put in one that counts
+// the reads and answers the version they choose. Sets the function (null: GetVersion) and
+// returns the one set before.
+using ChartVersionSeam = DWORD (*)();
+ChartVersionSeam SetChartVersionSeam(ChartVersionSeam source);

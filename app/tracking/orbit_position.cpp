@@ -23,9 +23,3 @@ std::optional<OrbitFix> OrbitSatellitePosition(const KeplerElements& e, const Mo
                               at.minute, at.second, SiteSettings.Longitude, SiteSettings.Latitude,
                               SiteSettings.Altitude, SiteSettings.UtcOffset));
 }
-
-std::optional<OrbitFix> SatellitePositionAt(const SatelliteRecord& satellite, const Moment& at) {
-    if (satellite.Longitude != nullptr) return GeoSatellitePosition(*satellite.Longitude);
-    if (satellite.Elements != nullptr) return OrbitSatellitePosition(*satellite.Elements, at);
-    return std::nullopt;
-}

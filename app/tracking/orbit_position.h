@@ -15,5 +15,3 @@ struct OrbitFix {
 std::optional<OrbitFix> GeoSatellitePosition(double satelliteLongitude);
 // Elliptical orbit at the moment given in the PC clock's local time.
 std::optional<OrbitFix> OrbitSatellitePosition(const KeplerElements& elements, const Moment& at);
-// Either of the two, by the kind of the record.
-std::optional<OrbitFix> SatellitePositionAt(const SatelliteRecord& satellite, const Moment& at);

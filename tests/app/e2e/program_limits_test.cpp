@@ -154,9 +154,9 @@ TEST(ProgramLimitsTest, StandardExceptionEndsInTheExceptionBox) {
         caption = box.Caption();
         box.Answer(IDOK);
     });
-    const ReadFunction previous = SetReadFunction(&ReadOutOfMemory);
+    const ReadSeam previous = SetReadSeam(&ReadOutOfMemory);
     const int exitCode = RunProgram();
-    SetReadFunction(previous);
+    SetReadSeam(previous);
     EXPECT_EQ(exitCode, -1);
     EXPECT_EQ(caption, "Exception");
     EXPECT_EQ(text, std::bad_alloc().what());

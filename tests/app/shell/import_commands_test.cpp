@@ -274,7 +274,7 @@ TEST_F(ImportCommandsTest, AReadErrorPartWayIsReported) {
     WriteWholeFile("many.txt", file);  // several read blocks
     static int calls = 0;
     calls = 0;
-    const ReadFunction previous = SetReadFunction([](int fd, void* buffer, std::size_t size) {
+    const ReadSeam previous = SetReadSeam([](int fd, void* buffer, std::size_t size) {
         if (++calls == 2) {
             errno = EIO;
             return ssize_t(-1);
@@ -284,7 +284,7 @@ TEST_F(ImportCommandsTest, AReadErrorPartWayIsReported) {
     ExpectFileDialog("many.txt");
     ExpectBox(IDOK);
     Import(ElementFileFormat::TwoLine);
-    SetReadFunction(previous);
+    SetReadSeam(previous);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, kImportReadErrorText);
     EXPECT_EQ(boxes[0].caption, "Error");
