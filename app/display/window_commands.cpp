@@ -1,8 +1,8 @@
 #include "app/display/window_commands.h"
 
 #include "app/data/program_state.h"
-#include "app/shell/shell_state.h"
 #include "platform/winapi/styles.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
-#include "app/shell/settings_file.h"
+#include "app/data/settings_file.h"
 #include "platform/winapi/message_box.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/data/settings_file.h"
 #include "app/dialogs/choose_satellite_dialog.h"
 #include "app/dialogs/database_dialog_commands.h"
 #include "app/dialogs/local_settings_dialog.h"
@@ -19,10 +20,10 @@
 #include "app/rotor/rotor_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
+#include "app/shell/file_dialog_data.h"
 #include "app/shell/help.h"
 #include "app/shell/import_commands.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/settings_file.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
 #include "app/shell/timer_routine.h"
@@ -137,7 +138,7 @@ END_RESPONSE_TABLE;
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
     settingsFileMayBeWritten = ::access(kSettingsFileName, F_OK) != 0;
-    FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    FileData.Flags = kFileDialogFlags;
     FileData.SetFilter(kDatabaseFilter);
 }
 
@@ -270,7 +271,7 @@ void kulmoApp::CmFileOpen() {
 void kulmoApp::CmFileSave() { SaveDatabase(ClientHandle(*this)); }
 
 void kulmoApp::CmFileSaveAs() {
-    TOpenSaveDialog::TData data(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDatabaseFilter);
+    TOpenSaveDialog::TData data(kFileDialogFlags, kDatabaseFilter);
     TFileSaveDialog dialog(GetMainWindow(), data, 0, "Save Satellite-Database As");
     if (dialog.Execute() == IDOK) SaveDatabaseAs(ClientHandle(*this), data.FileName);
 }

@@ -10,8 +10,6 @@
 #include "platform/classlib/file_dialog.h"
 
 inline constexpr const char* kApplicationName = "Kulmo Version 1.0";
-inline constexpr const char* kDatabaseFilter =
-    "Satellite-Database(*.sdb)|*.sdb|All Files(*.*)|*.*|";
 
 // 0 and 7 (shown minimised without activation) stay; any other show command becomes 1.
 int AdjustShowCommand(int showCommand);

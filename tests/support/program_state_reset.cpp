@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
-#include "app/shell/settings_file.h"
-#include "app/shell/shell_state.h"
+#include "app/data/settings_file.h"
+#include "app/display/display_window_state.h"
 #include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/button_gadget.h"

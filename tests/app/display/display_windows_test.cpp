@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "app/data/program_state.h"
+#include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
-#include "app/shell/shell_state.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
 #include "platform/winapi/qt_bridge.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/data/file_reading.h"
+#include "app/shell/file_dialog_data.h"
 #include "app/shell/kulmo_app.h"
 #include "platform/winapi/message_box.h"
 #include "tests/app/shell/shell_fixture.h"

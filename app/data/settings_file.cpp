@@ -1,4 +1,4 @@
-#include "app/shell/settings_file.h"
+#include "app/data/settings_file.h"
 
 #include <sys/stat.h>
 
