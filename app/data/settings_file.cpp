@@ -183,8 +183,6 @@ const char* ChosenSatellite(const char* wanted) {
 
 }  // namespace
 
-std::string SelectedSatAsRead;
-
 SettingsFileOutcome ReadSettingsFile(const char* path, const DatabaseLoadReporter& report) {
     SelectedSatAsRead.clear();
     if (path == nullptr) {

@@ -4,9 +4,6 @@
 #include "platform/winapi/drawing.h"
 #include "platform/winapi/system.h"
 
-QCTOPDESC ChartTopDescriptor{};
-QCDEVDESC* ChartDeviceDescriptor = nullptr;
-
 namespace {
 
 ChartVersionSeam VersionSeam = &GetVersion;

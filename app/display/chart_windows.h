@@ -3,11 +3,9 @@
 // every page and graph window.
 #pragma once
 
+#include "app/display/display_window_state.h"
 #include "platform/chart/qcbased.h"
 #include "platform/chart/qcrtd.h"
-
-extern QCTOPDESC ChartTopDescriptor;
-extern QCDEVDESC* ChartDeviceDescriptor;
 
 // Class style of the graph windows; CS_OWNDC gives each graph its lasting device context.
 inline constexpr UINT ChartGraphClassStyle =

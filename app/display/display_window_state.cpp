@@ -18,3 +18,11 @@ DisplayWindowStates DisplayWindowState;
 WindowButtonSet WindowButtons = {NewWindowButton(CM_WINDOW_AZIMUT),
                                  NewWindowButton(CM_WINDOW_ELEVATION),
                                  NewWindowButton(CM_WINDOW_STATUS)};
+
+QCTOPDESC ChartTopDescriptor{};
+QCDEVDESC* ChartDeviceDescriptor = nullptr;
+
+int AzimutDataSet = 0;
+int ElevationDataSet = 0;
+QCGRAPHDESC* StatusLedGraph = nullptr;
+std::array<int, 16> StatusLeds{};

@@ -1,8 +1,13 @@
 // Program-wide state of the three display windows: for each, whether it was created and is
-// shown or hidden, and its object once created; and the tool bar's window-toggle buttons.
+// shown or hidden, and its object once created; the tool bar's window-toggle buttons; and what
+// the windows' charts hold: the chart kit's descriptor and the handles of the dials and lamps.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/chart/qcbased.h"
+#include "platform/chart/qcrtd.h"
 
 class AzimutWin;
 class ElevWin;
@@ -36,3 +41,15 @@ struct WindowButtonSet {
 };
 
 extern WindowButtonSet WindowButtons;
+
+// The program's application descriptor of the chart kit, set up with the first page, and the
+// kit's device descriptor.
+extern QCTOPDESC ChartTopDescriptor;
+extern QCDEVDESC* ChartDeviceDescriptor;
+
+// Handles of the dials' data sets, the lamps' graph and the lamps (bit i of MotorStatus has
+// StatusLeds[i]); 0 or null until the windows' graphs are built.
+extern int AzimutDataSet;
+extern int ElevationDataSet;
+extern QCGRAPHDESC* StatusLedGraph;
+extern std::array<int, 16> StatusLeds;

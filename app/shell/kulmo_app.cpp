@@ -43,14 +43,9 @@
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
 
-UINT ProgramTimerId = 0;
-
 namespace {
 
 bool DatabaseOpen() { return SatelliteDatabase->Open != 0; }
-// Whether the end of the program may write the settings file: not over one that was read only
-// in part, or not at all because the start-up failed before it.
-bool settingsFileMayBeWritten = true;
 bool Tracking() { return !TrackSchedule.Empty(); }
 
 HWND ClientHandle(TApplication& app) {
@@ -137,14 +132,14 @@ END_RESPONSE_TABLE;
 // clang-format on
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
-    settingsFileMayBeWritten = ::access(kSettingsFileName, F_OK) != 0;
+    settingsFileMayBeWritten_ = ::access(kSettingsFileName, F_OK) != 0;
     FileData.Flags = kFileDialogFlags;
     FileData.SetFilter(kDatabaseFilter);
 }
 
 kulmoApp::~kulmoApp() {
     if (RotatorPort != 0) CLOSECOM();
-    if (settingsFileMayBeWritten) WriteSettingsFile(kSettingsFileName);
+    if (settingsFileMayBeWritten_) WriteSettingsFile(kSettingsFileName);
 }
 
 bool kulmoApp::CanClose() {
@@ -211,7 +206,7 @@ void kulmoApp::InitMainWindow() {
     SiteSettings = DefaultSiteSettings;
     const SettingsFileLoad settings =
         LoadSettingsFile(kSettingsFileName, ReportStartupDatabaseLoad);
-    settingsFileMayBeWritten = settings.MayBeWritten;
+    settingsFileMayBeWritten_ = settings.MayBeWritten;
     if (const std::string text = SettingsFileMessage(kSettingsFileName, settings); !text.empty())
         MessageBox(nullptr, text.c_str(), "Error", MB_OK);
 

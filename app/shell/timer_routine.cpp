@@ -19,8 +19,6 @@
 #include "platform/winapi/message_box.h"
 #include "rotorlib/azelcom.h"
 
-std::int16_t TickCounter = 0;
-
 namespace {
 
 void AdvanceTickCounter() {

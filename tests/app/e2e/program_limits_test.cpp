@@ -18,7 +18,7 @@
 #include "app/data/file_reading.h"
 #include "app/data/program_state.h"
 #include "app/shell/kulmo_app.h"
-#include "app/shell/timer_routine.h"
+#include "app/shell/shell_state.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/winapi/modal_test_hook.h"
 #include "platform/winapi/timer.h"

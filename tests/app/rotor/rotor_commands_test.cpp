@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/kulmo_app.h"
-#include "app/shell/timer_routine.h"
+#include "app/shell/shell_state.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/winapi/timer.h"
