@@ -7,7 +7,6 @@
 #include "app/data/program_state.h"
 #include "app/data/settings_file.h"
 #include "app/dialogs/choose_satellite_dialog.h"
-#include "app/dialogs/database_dialog_commands.h"
 #include "app/dialogs/local_settings_dialog.h"
 #include "app/dialogs/location_editor_dialog.h"
 #include "app/dialogs/satellite_editor_dialog.h"
@@ -17,7 +16,6 @@
 #include "app/display/window_commands.h"
 #include "app/rotor/goto_dialog.h"
 #include "app/rotor/jog_dialogs.h"
-#include "app/rotor/rotor_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/file_dialog_data.h"
@@ -27,9 +25,9 @@
 #include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
 #include "app/shell/timer_routine.h"
+#include "app/tracking/command_conditions.h"
 #include "app/tracking/end_switch.h"
 #include "app/tracking/status_texts.h"
-#include "app/tracking/track_schedule.h"
 #include "app/tracking/tracking_commands.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
@@ -44,9 +42,6 @@
 #include "rotorlib/azelcom.h"
 
 namespace {
-
-bool DatabaseOpen() { return SatelliteDatabase->Open != 0; }
-bool Tracking() { return !TrackSchedule.Empty(); }
 
 HWND ClientHandle(TApplication& app) {
     TFrameWindow* frame = app.GetMainWindow();
@@ -138,13 +133,13 @@ kulmoApp::kulmoApp() : TApplication(kApplicationName) {
 }
 
 kulmoApp::~kulmoApp() {
-    if (RotatorPort != 0) CLOSECOM();
+    if (RotatorPresent()) CLOSECOM();
     if (settingsFileMayBeWritten_) WriteSettingsFile(kSettingsFileName);
 }
 
 bool kulmoApp::CanClose() {
     const bool answer = TApplication::CanClose();
-    if (!SatelliteDatabase->Open) return answer;
+    if (!DatabaseOpen()) return answer;
     if (SaveDatabaseBeforeReplacing(ClientHandle(*this))) {
         failedCloseSave_.reset();
         return answer;
@@ -186,7 +181,7 @@ void kulmoApp::InitMainWindow() {
     ProgramTimerId = SetTimer(nullptr, 0, kTimerPeriodMs, TIMERROUTINE);
 
     // 5. Drive the rotator to its end switches.
-    if (RotatorPort != 0) {
+    if (RotatorPresent()) {
         DriveToEndSwitches();
         if (!IsEndSwitchStatus(GETMOTORSTATUS())) {
             MessageBox(nullptr, "Endswitches not found !!!", "Error", MB_TASKMODAL | MB_ICONHAND);
@@ -254,7 +249,7 @@ void kulmoApp::SetupSpeedBar(TDecoratedFrame* frame) {
 void kulmoApp::CmFileNew() { NewDatabase(ClientHandle(*this)); }
 
 void kulmoApp::CmFileOpen() {
-    if (SatelliteDatabase->Open) SaveDatabaseBeforeReplacing(ClientHandle(*this));
+    if (DatabaseOpen()) SaveDatabaseBeforeReplacing(ClientHandle(*this));
     EmptyDatabaseForOpen();
     TFileOpenDialog dialog(GetMainWindow(), FileData, 0, "Open Satellite-Database");
     if (dialog.Execute() == IDOK)
@@ -271,10 +266,10 @@ void kulmoApp::CmFileSaveAs() {
     if (dialog.Execute() == IDOK) SaveDatabaseAs(ClientHandle(*this), data.FileName);
 }
 
-void kulmoApp::CeFileNew(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
-void kulmoApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
-void kulmoApp::CeFileSave(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
-void kulmoApp::CeFileSaveAs(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+void kulmoApp::CeFileNew(TCommandEnabler& ce) { ce.Enable(NewOrOpenAvailable()); }
+void kulmoApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(NewOrOpenAvailable()); }
+void kulmoApp::CeFileSave(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
+void kulmoApp::CeFileSaveAs(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
 
 void kulmoApp::CmImportAmsat() {
     ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::Amsat);
@@ -284,7 +279,7 @@ void kulmoApp::CmImportTwoLine() {
     ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::TwoLine);
 }
 
-void kulmoApp::CeImport(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+void kulmoApp::CeImport(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
 
 // Satellite Tracking
 
@@ -350,8 +345,8 @@ void kulmoApp::CmLocalOptions() {
     ExecuteDialog<LokaleDialog>(ClientWindow(*this), IDD_LOCAL_SETTINGS);
 }
 
-void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
-void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(SettingsDialogAvailable()); }
+void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(SettingsDialogAvailable()); }
 
 // Satellite choice and the database editors, with the client window as parent
 
@@ -369,5 +364,5 @@ void kulmoApp::CmGeographicalData() {
 }
 void kulmoApp::CeVisibleSatellites(TCommandEnabler& ce) { ce.Enable(VisibleSatellitesAvailable()); }
 void kulmoApp::CeChooseSatellite(TCommandEnabler& ce) { ce.Enable(ChooseSatelliteAvailable()); }
-void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { ce.Enable(DatabaseEditorsAvailable()); }
-void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { ce.Enable(DatabaseEditorsAvailable()); }
+void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
+void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }

@@ -1,4 +1,4 @@
-// Start and stop tracking, and the conditions under which they are available.
+// Start and stop tracking.
 #pragma once
 
 #include <functional>
@@ -25,10 +25,6 @@ void StopTracking();
 
 // Builds the schedule from `start` on (the moment of the first position that was visible).
 void BuildTrackSchedule(const KeplerElements& elements, Moment start);
-
-// The enablers' conditions.
-bool TrackingStartAvailable();  // rotator, satellites, schedule empty
-bool TrackingStopAvailable();   // rotator, satellites, schedule not empty
 
 // The PC clock's date and time of day as one moment.
 Moment ReadClockMoment();

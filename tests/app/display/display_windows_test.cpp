@@ -9,6 +9,7 @@
 #include "app/data/program_state.h"
 #include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
+#include "app/tracking/command_conditions.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
 #include "platform/winapi/qt_bridge.h"
