@@ -15,7 +15,7 @@
 #include <iterator>
 
 #include "app/data/program_state.h"
-#include "app/shell/settings_file.h"
+#include "app/data/settings_file.h"
 #include "fuzz/temp_input.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 namespace {
 
-BeforeRenameHook beforeRename = nullptr;
+BeforeRenameSeam beforeRenameSeam = nullptr;
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -273,7 +273,11 @@ std::string TemporaryFileFor(const std::string& path) {
     return FolderOf(target) + "/" + name;
 }
 
-void SetBeforeRenameHook(BeforeRenameHook hook) { beforeRename = hook; }
+BeforeRenameSeam SetBeforeRenameSeam(BeforeRenameSeam hook) {
+    const BeforeRenameSeam previous = beforeRenameSeam;
+    beforeRenameSeam = hook;
+    return previous;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view content) {
     if (path.empty()) {
@@ -308,8 +312,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view content) {
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
     ok = ok && WriteAll(fd, content) && ::fsync(fd) == 0;
-    if (ok && beforeRename != nullptr) {
-        beforeRename();
+    if (ok && beforeRenameSeam != nullptr) {
+        beforeRenameSeam();
     }
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {

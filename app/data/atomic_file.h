@@ -26,10 +26,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view content);
 // target of a symbolic link): a hidden name in the same folder.
 std::string TemporaryFileFor(const std::string& path);
 
-// For tests: called by WriteFileAtomically when the temporary file is written and flushed,
-// right before it is renamed over the target. Null: none.
-using BeforeRenameHook = void (*)();
-void SetBeforeRenameHook(BeforeRenameHook hook);
+// Seam: called by WriteFileAtomically when the temporary file is written and flushed, right
+// before it is renamed over the target; tests put in one that kills or holds the saving process.
+// Sets the function (null: none) and returns the one set before.
+using BeforeRenameSeam = void (*)();
+BeforeRenameSeam SetBeforeRenameSeam(BeforeRenameSeam hook);
 
 // Copies the file at path whole to the first free name of path + suffix, path + suffix + ".1",
 // path + suffix + ".2", ...; the copy is flushed to disk. A file of one of the names before the

@@ -29,17 +29,6 @@ bool ElementLineReader::Next(std::string& line) {
     return any;
 }
 
-std::vector<std::string> SplitElementLines(std::string_view bytes) {
-    ByteSource source(bytes);
-    ElementLineReader reader(source);
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.Next(line)) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 bool ReadRealAt(const std::string& line, std::size_t column, double& value) {
     if (column >= line.size()) {
         return false;

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "app/data/file_reading.h"
 #include "app/data/satellite_database.h"
@@ -34,9 +32,6 @@ class ElementLineReader {
   private:
     ByteSource& source;
 };
-
-// All the lines of bytes at once.
-std::vector<std::string> SplitElementLines(std::string_view bytes);
 
 // Reads a real number as "%lf" does, from column of line: blanks before it are skipped and
 // the number ends at the first character that cannot belong to it. False, with value

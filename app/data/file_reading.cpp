@@ -11,17 +11,17 @@ namespace {
 
 constexpr std::size_t BlockSize = 1 << 16;
 
-ReadFunction readFunction = nullptr;
+ReadSeam readSeam = nullptr;
 
 ssize_t ReadBlock(int fd, void* buffer, std::size_t size) {
-    return readFunction != nullptr ? readFunction(fd, buffer, size) : ::read(fd, buffer, size);
+    return readSeam != nullptr ? readSeam(fd, buffer, size) : ::read(fd, buffer, size);
 }
 
 }  // namespace
 
-ReadFunction SetReadFunction(ReadFunction read) {
-    const ReadFunction previous = readFunction;
-    readFunction = read;
+ReadSeam SetReadSeam(ReadSeam read) {
+    const ReadSeam previous = readSeam;
+    readSeam = read;
     return previous;
 }
 

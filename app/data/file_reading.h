@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-// The read(2) the readers use. Tests put in one that fails, to show what a read error does.
-using ReadFunction = ssize_t (*)(int fd, void* buffer, std::size_t size);
-// Sets the function (null: read(2) itself) and returns the one set before.
-ReadFunction SetReadFunction(ReadFunction read);
+// Seam: the read(2) the readers use; tests put in one that fails, to show what a read error
+// does. Sets the function (null: read(2) itself) and returns the one set before.
+using ReadSeam = ssize_t (*)(int fd, void* buffer, std::size_t size);
+ReadSeam SetReadSeam(ReadSeam read);
 
 // Bytes from a regular file, read in blocks, or from memory.
 class ByteSource {

@@ -37,6 +37,7 @@ RotatorSteps LastRotatorPosition = {};
 RotatorSteps ZeroPoint = {};
 KeplerElements KeplerEdit = {};
 char KeplerEditName[KeplerEditNameSize] = {};
+std::string SelectedSatAsRead;
 
 void SetCurrentSatelliteName(std::string_view name) {
     const std::size_t length = std::min(name.size(), CurrentSatelliteNameSize - 1);

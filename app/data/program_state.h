@@ -1,7 +1,13 @@
-// Program-wide state shared by the program's windows, dialogs, commands and timer.
+// Program-wide state shared by the program's windows, dialogs, commands and timer: the state
+// that the data level can hold. Each level above keeps its own in one header:
+// app/tracking/track_schedule.h (the schedule), app/display/display_window_state.h (the display
+// windows, the window buttons, the chart kit's descriptor and the dials' and lamps' handles),
+// app/rotor/jog_rules.h (the jog speed and directions) and app/shell/shell_state.h (the status
+// bar, the timer, the start-up window and what the database commands remember).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/data/satellite_database.h"
@@ -40,3 +46,7 @@ extern RotatorSteps LastRotatorPosition;
 extern RotatorSteps ZeroPoint;
 extern KeplerElements KeplerEdit;
 extern char KeplerEditName[KeplerEditNameSize];
+
+// The SelectedSat value that the last ReadSettingsFile read ("" for none): written back as it
+// was when no database is open and the database holds no satellite to name.
+extern std::string SelectedSatAsRead;

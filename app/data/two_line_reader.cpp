@@ -95,11 +95,6 @@ std::string TwoLineName(const std::string& nameLine) {
     return name;
 }
 
-ElementSet TwoLineSet(const std::string& nameLine, const std::string& line1,
-                      const std::string& line2) {
-    return ElementSet{TwoLineName(nameLine), TwoLineElements(line1, line2)};
-}
-
 void ReadTwoLineSets(ElementLineReader& lines, const std::function<void(const ElementSet&)>& take) {
     // The line in front of the one before, the one before and the current one.
     std::string front;

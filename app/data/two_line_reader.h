@@ -21,10 +21,6 @@ std::vector<ElementSet> ReadTwoLineSets(std::string_view bytes);
 // past the end of its line, gives 0.
 KeplerElements TwoLineElements(const std::string& line1, const std::string& line2);
 
-// Name line, element line 1 and element line 2 of one set as one ElementSet.
-ElementSet TwoLineSet(const std::string& nameLine, const std::string& line1,
-                      const std::string& line2);
-
 // Every character 33 to 127 of the name line, in order; all others are dropped.
 std::string TwoLineName(const std::string& nameLine);
 

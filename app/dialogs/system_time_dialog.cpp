@@ -20,9 +20,6 @@ constexpr int kFieldIds[kClockFieldCount] = {
 // A static's text is read with room for 3 characters.
 constexpr int kFieldTextSize = 4;
 
-// The hundredths of the moment the dialog was opened; OK sets the clock with them.
-std::uint8_t setUpHundredths = 0;
-
 }  // namespace
 
 // clang-format off
@@ -52,13 +49,13 @@ void SystimeDlg::SetupWindow() {
     PcDate date;
     PcTime time;
     ReadPcDateAndTime(date, time);  // one reading: the two never straddle midnight
-    setUpHundredths = time.hundredths;
+    setUpHundredths_ = time.hundredths;
     Show(FormatClockTexts(date, time), ClockTexts{});
 }
 
 void SystimeDlg::CloseWindow(int retVal) {
     TDialog::CloseWindow(retVal);
-    SetClockFromTexts(ShownTexts(), setUpHundredths);
+    SetClockFromTexts(ShownTexts(), setUpHundredths_);
 }
 
 ClockTexts SystimeDlg::ShownTexts() const {

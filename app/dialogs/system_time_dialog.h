@@ -25,4 +25,7 @@ class SystimeDlg : public TDialog {
     ClockTexts ShownTexts() const;
     void Show(const ClockTexts& texts, const ClockTexts& before) const;
     void PressButton(int buttonId) const;
+
+    // The hundredths of the moment the dialog was opened; OK sets the clock with them.
+    std::uint8_t setUpHundredths_ = 0;
 };

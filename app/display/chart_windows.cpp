@@ -4,12 +4,9 @@
 #include "platform/winapi/drawing/drawing.h"
 #include "platform/winapi/system/system.h"
 
-QCTOPDESC ChartTopDescriptor{};
-QCDEVDESC* ChartDeviceDescriptor = nullptr;
-
 namespace {
 
-ChartVersionSource VersionSource = &GetVersion;
+ChartVersionSeam VersionSeam = &GetVersion;
 
 bool VersionSupported(DWORD version) {
     const int major = LOBYTE(version);
@@ -19,9 +16,9 @@ bool VersionSupported(DWORD version) {
 
 }  // namespace
 
-ChartVersionSource SetChartVersionSource(ChartVersionSource source) {
-    const ChartVersionSource old = VersionSource;
-    VersionSource = source ? source : &GetVersion;
+ChartVersionSeam SetChartVersionSeam(ChartVersionSeam source) {
+    const ChartVersionSeam old = VersionSeam;
+    VersionSeam = source ? source : &GetVersion;
     return old;
 }
 
@@ -31,7 +28,7 @@ QCPAGEDESC* CreateChartPage(const char* pageName, HWND parent, HINSTANCE instanc
                             int y, int width, int height) {
     INITRTDLL(&ChartTopDescriptor);
     if (ChartTopDescriptor.initialised == 0) {
-        if (!VersionSupported(VersionSource())) {
+        if (!VersionSupported(VersionSeam())) {
             ERRHDLR(QC_ERR_WINDOWS_VERSION, 0, nullptr);
             return nullptr;
         }

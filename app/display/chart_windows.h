@@ -3,11 +3,9 @@
 // every page and graph window.
 #pragma once
 
+#include "app/display/display_window_state.h"
 #include "platform/chart/qcbased.h"
 #include "platform/chart/qcrtd.h"
-
-extern QCTOPDESC ChartTopDescriptor;
-extern QCDEVDESC* ChartDeviceDescriptor;
 
 // Class style of the graph windows; CS_OWNDC gives each graph its lasting device context.
 inline constexpr UINT ChartGraphClassStyle =
@@ -30,6 +28,8 @@ LRESULT PageFallbackProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void GraphMouseHook(HWND graphWindow, UINT msg, DWORD position);
 void GraphKeyHook(HWND graphWindow, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Where the kit's set-up reads the window-system version (GetVersion unless replaced).
-using ChartVersionSource = DWORD (*)();
-ChartVersionSource SetChartVersionSource(ChartVersionSource source);
+// Seam: where the kit's set-up reads the window-system version; tests put in one that counts
+// the reads and answers the version they choose. Sets the function (null: GetVersion) and
+// returns the one set before.
+using ChartVersionSeam = DWORD (*)();
+ChartVersionSeam SetChartVersionSeam(ChartVersionSeam source);

@@ -3,11 +3,6 @@
 #include "platform/winapi/drawing/device_context.h"
 #include "resources/resource_ids.h"
 
-int AzimutDataSet = 0;
-int ElevationDataSet = 0;
-QCGRAPHDESC* StatusLedGraph = nullptr;
-std::array<int, 16> StatusLeds{};
-
 namespace {
 
 constexpr int BoldText = 1;

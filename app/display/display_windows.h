@@ -2,7 +2,6 @@
 // each a chart page with one graph in a child frame of the main frame's client window.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "app/display/chart_windows.h"
@@ -63,13 +62,6 @@ class StatusWin : public DisplayWindow<StatusWin> {
 extern template class DisplayWindow<AzimutWin>;
 extern template class DisplayWindow<ElevWin>;
 extern template class DisplayWindow<StatusWin>;
-
-// Handles of the dials' data sets, the lamps' graph and the lamps (bit i of MotorStatus has
-// StatusLeds[i]); 0 or null until the windows' graphs are built.
-extern int AzimutDataSet;
-extern int ElevationDataSet;
-extern QCGRAPHDESC* StatusLedGraph;
-extern std::array<int, 16> StatusLeds;
 
 void AzimutPageCallback(QCPAGEDESC* page);
 void ElevationPageCallback(QCPAGEDESC* page);

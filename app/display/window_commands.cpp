@@ -1,8 +1,9 @@
 #include "app/display/window_commands.h"
 
 #include "app/data/program_state.h"
-#include "app/shell/shell_state.h"
+#include "app/tracking/command_conditions.h"
 #include "platform/winapi/styles.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -73,8 +74,6 @@ void CmToggleElevationWindow(TWindow* client) {
 void CmToggleStatusWindow(TWindow* client) {
     ToggleStatusWindow(client, DisplayWindowState.Status, WindowButtons.Status);
 }
-
-bool WindowCommandAvailable(int rotatorPort) { return rotatorPort != 0; }
 
 void EnableWindowCommand(TCommandEnabler& ce) { ce.Enable(WindowCommandAvailable(RotatorPort)); }
 

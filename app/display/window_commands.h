@@ -21,9 +21,9 @@ void CmToggleAzimutWindow(TWindow* client);
 void CmToggleElevationWindow(TWindow* client);
 void CmToggleStatusWindow(TWindow* client);
 
-// The enabler of the three Window commands: enabled exactly while a rotator is present.
-bool WindowCommandAvailable(int rotatorPort);
-void EnableWindowCommand(TCommandEnabler& ce);  // reads RotatorPort
+// The enabler of the three Window commands: enabled exactly while a rotator is present
+// (WindowCommandAvailable on RotatorPort).
+void EnableWindowCommand(TCommandEnabler& ce);
 
 // Check marks of the Window menu, in the order Elevation, Azimut, Status: checked exactly for
 // the shown windows.

@@ -6,13 +6,11 @@
 
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
-#include "app/shell/settings_file.h"
+#include "app/data/settings_file.h"
+#include "app/shell/shell_state.h"
 #include "platform/winapi/dialogs/message_box.h"
 
 namespace {
-
-// Set when a File Open ends without a choice; cleared when the database gets a name or is written.
-bool emptiedByCancelledOpen = false;
 
 bool DatabaseEmpty() {
     return SatelliteDatabase->Satellites == nullptr && SatelliteDatabase->Locations == nullptr;
@@ -24,14 +22,14 @@ void ReportSaveFailure(HWND owner) {
 
 }  // namespace
 
-bool DatabaseEmptiedByCancelledOpen() { return emptiedByCancelledOpen && DatabaseEmpty(); }
+bool DatabaseEmptiedByCancelledOpen() { return EmptiedByCancelledOpen && DatabaseEmpty(); }
 
 bool SaveDatabase(HWND owner) {
     if (!SatelliteDatabase->Save()) {
         ReportSaveFailure(owner);
         return false;
     }
-    emptiedByCancelledOpen = false;
+    EmptiedByCancelledOpen = false;
     return true;
 }
 
@@ -54,7 +52,7 @@ void NewDatabase(HWND owner) {
     SatelliteDatabase->Open = 1;
     SatelliteDatabase->Clear();
     SatelliteDatabase->FileName = FreeNewDatabaseName();
-    emptiedByCancelledOpen = false;
+    EmptiedByCancelledOpen = false;
 }
 
 void EmptyDatabaseForOpen() { SatelliteDatabase->Clear(); }
@@ -65,7 +63,7 @@ void FinishOpenDatabase(const char* chosen, HWND owner) {
         chosen = nullptr;
     }
     if (chosen == nullptr) {
-        emptiedByCancelledOpen = true;
+        EmptiedByCancelledOpen = true;
         return;
     }
     const DatabaseFileLoad load = LoadDatabaseFile(*SatelliteDatabase, chosen);
@@ -73,7 +71,7 @@ void FinishOpenDatabase(const char* chosen, HWND owner) {
     const bool leftClosed = load.Outcome == LoadOutcome::ReadFailed ||
                             (load.Outcome == LoadOutcome::Damaged && load.DamagedCopy.empty());
     SatelliteDatabase->Open = leftClosed ? 0 : 1;
-    emptiedByCancelledOpen = false;
+    EmptiedByCancelledOpen = false;
     ReportDatabaseLoad(owner, chosen, load);
 }
 
@@ -116,7 +114,7 @@ bool SaveDatabaseAs(HWND owner, const std::string& fileName) {
         ReportSaveFailure(owner);
         return false;
     }
-    emptiedByCancelledOpen = false;
+    EmptiedByCancelledOpen = false;
     return true;
 }
 

@@ -3,12 +3,10 @@
 #include "app/data/element_import.h"
 #include "app/data/number_text.h"
 #include "app/data/program_state.h"
-#include "app/shell/kulmo_app.h"
+#include "app/shell/file_dialog_data.h"
 #include "platform/winapi/dialogs/message_box.h"
 
 namespace {
-
-constexpr uint32_t kFileDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
 // Gives the data the flags and the .sdb filter back when the command ends, however it ends.
 class RestoreDatabaseFilter {

@@ -7,8 +7,6 @@
 
 enum class ElementFileFormat { Amsat, TwoLine };
 
-inline constexpr const char* kImportFilter = "All Files(*.*)|*.*|";
-
 // "Import Satellite-Data (Amsat-Format)" or "Import Satellite-Data (Two-Line Elements)".
 const char* ImportCaption(ElementFileFormat format);
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "app/data/program_state.h"
+#include "app/data/settings_file.h"
 #include "app/dialogs/choose_satellite_dialog.h"
-#include "app/dialogs/database_dialog_commands.h"
 #include "app/dialogs/local_settings_dialog.h"
 #include "app/dialogs/location_editor_dialog.h"
 #include "app/dialogs/satellite_editor_dialog.h"
@@ -16,19 +16,18 @@
 #include "app/display/window_commands.h"
 #include "app/rotor/goto_dialog.h"
 #include "app/rotor/jog_dialogs.h"
-#include "app/rotor/rotor_commands.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/database_commands.h"
+#include "app/shell/file_dialog_data.h"
 #include "app/shell/help.h"
 #include "app/shell/import_commands.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/settings_file.h"
 #include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
 #include "app/shell/timer_routine.h"
+#include "app/tracking/command_conditions.h"
 #include "app/tracking/end_switch.h"
 #include "app/tracking/status_texts.h"
-#include "app/tracking/track_schedule.h"
 #include "app/tracking/tracking_commands.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
@@ -42,15 +41,7 @@
 #include "resources/resource_ids.h"
 #include "rotorlib/azelcom.h"
 
-UINT ProgramTimerId = 0;
-
 namespace {
-
-bool DatabaseOpen() { return SatelliteDatabase->Open != 0; }
-// Whether the end of the program may write the settings file: not over one that was read only
-// in part, or not at all because the start-up failed before it.
-bool settingsFileMayBeWritten = true;
-bool Tracking() { return !TrackSchedule.Empty(); }
 
 HWND ClientHandle(TApplication& app) {
     TFrameWindow* frame = app.GetMainWindow();
@@ -136,19 +127,19 @@ END_RESPONSE_TABLE;
 // clang-format on
 
 kulmoApp::kulmoApp() : TApplication(kApplicationName) {
-    settingsFileMayBeWritten = ::access(kSettingsFileName, F_OK) != 0;
-    FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    settingsFileMayBeWritten_ = ::access(kSettingsFileName, F_OK) != 0;
+    FileData.Flags = kFileDialogFlags;
     FileData.SetFilter(kDatabaseFilter);
 }
 
 kulmoApp::~kulmoApp() {
-    if (RotatorPort != 0) CLOSECOM();
-    if (settingsFileMayBeWritten) WriteSettingsFile(kSettingsFileName);
+    if (RotatorPresent()) CLOSECOM();
+    if (settingsFileMayBeWritten_) WriteSettingsFile(kSettingsFileName);
 }
 
 bool kulmoApp::CanClose() {
     const bool answer = TApplication::CanClose();
-    if (!SatelliteDatabase->Open) return answer;
+    if (!DatabaseOpen()) return answer;
     if (SaveDatabaseBeforeReplacing(ClientHandle(*this))) {
         failedCloseSave_.reset();
         return answer;
@@ -190,7 +181,7 @@ void kulmoApp::InitMainWindow() {
     ProgramTimerId = SetTimer(nullptr, 0, kTimerPeriodMs, TIMERROUTINE);
 
     // 5. Drive the rotator to its end switches.
-    if (RotatorPort != 0) {
+    if (RotatorPresent()) {
         DriveToEndSwitches();
         if (!IsEndSwitchStatus(GETMOTORSTATUS())) {
             MessageBox(nullptr, "Endswitches not found !!!", "Error", MB_TASKMODAL | MB_ICONHAND);
@@ -210,7 +201,7 @@ void kulmoApp::InitMainWindow() {
     SiteSettings = DefaultSiteSettings;
     const SettingsFileLoad settings =
         LoadSettingsFile(kSettingsFileName, ReportStartupDatabaseLoad);
-    settingsFileMayBeWritten = settings.MayBeWritten;
+    settingsFileMayBeWritten_ = settings.MayBeWritten;
     if (const std::string text = SettingsFileMessage(kSettingsFileName, settings); !text.empty())
         MessageBox(nullptr, text.c_str(), "Error", MB_OK);
 
@@ -258,7 +249,7 @@ void kulmoApp::SetupSpeedBar(TDecoratedFrame* frame) {
 void kulmoApp::CmFileNew() { NewDatabase(ClientHandle(*this)); }
 
 void kulmoApp::CmFileOpen() {
-    if (SatelliteDatabase->Open) SaveDatabaseBeforeReplacing(ClientHandle(*this));
+    if (DatabaseOpen()) SaveDatabaseBeforeReplacing(ClientHandle(*this));
     EmptyDatabaseForOpen();
     TFileOpenDialog dialog(GetMainWindow(), FileData, 0, "Open Satellite-Database");
     if (dialog.Execute() == IDOK)
@@ -270,15 +261,15 @@ void kulmoApp::CmFileOpen() {
 void kulmoApp::CmFileSave() { SaveDatabase(ClientHandle(*this)); }
 
 void kulmoApp::CmFileSaveAs() {
-    TOpenSaveDialog::TData data(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDatabaseFilter);
+    TOpenSaveDialog::TData data(kFileDialogFlags, kDatabaseFilter);
     TFileSaveDialog dialog(GetMainWindow(), data, 0, "Save Satellite-Database As");
     if (dialog.Execute() == IDOK) SaveDatabaseAs(ClientHandle(*this), data.FileName);
 }
 
-void kulmoApp::CeFileNew(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
-void kulmoApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
-void kulmoApp::CeFileSave(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
-void kulmoApp::CeFileSaveAs(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+void kulmoApp::CeFileNew(TCommandEnabler& ce) { ce.Enable(NewOrOpenAvailable()); }
+void kulmoApp::CeFileOpen(TCommandEnabler& ce) { ce.Enable(NewOrOpenAvailable()); }
+void kulmoApp::CeFileSave(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
+void kulmoApp::CeFileSaveAs(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
 
 void kulmoApp::CmImportAmsat() {
     ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::Amsat);
@@ -288,7 +279,7 @@ void kulmoApp::CmImportTwoLine() {
     ImportElementFile(GetMainWindow(), ClientHandle(*this), FileData, ElementFileFormat::TwoLine);
 }
 
-void kulmoApp::CeImport(TCommandEnabler& ce) { ce.Enable(DatabaseOpen() && !Tracking()); }
+void kulmoApp::CeImport(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
 
 // Satellite Tracking
 
@@ -354,8 +345,8 @@ void kulmoApp::CmLocalOptions() {
     ExecuteDialog<LokaleDialog>(ClientWindow(*this), IDD_LOCAL_SETTINGS);
 }
 
-void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
-void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(!Tracking()); }
+void kulmoApp::CeSetSystemtime(TCommandEnabler& ce) { ce.Enable(SettingsDialogAvailable()); }
+void kulmoApp::CeLocalOptions(TCommandEnabler& ce) { ce.Enable(SettingsDialogAvailable()); }
 
 // Satellite choice and the database editors, with the client window as parent
 
@@ -373,5 +364,5 @@ void kulmoApp::CmGeographicalData() {
 }
 void kulmoApp::CeVisibleSatellites(TCommandEnabler& ce) { ce.Enable(VisibleSatellitesAvailable()); }
 void kulmoApp::CeChooseSatellite(TCommandEnabler& ce) { ce.Enable(ChooseSatelliteAvailable()); }
-void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { ce.Enable(DatabaseEditorsAvailable()); }
-void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { ce.Enable(DatabaseEditorsAvailable()); }
+void kulmoApp::CeSatelliteData(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }
+void kulmoApp::CeGeographicalData(TCommandEnabler& ce) { ce.Enable(DatabaseCommandAvailable()); }

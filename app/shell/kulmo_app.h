@@ -10,14 +10,9 @@
 #include "platform/classlib/file_dialog.h"
 
 inline constexpr const char* kApplicationName = "Kulmo Version 1.0";
-inline constexpr const char* kDatabaseFilter =
-    "Satellite-Database(*.sdb)|*.sdb|All Files(*.*)|*.*|";
 
 // 0 and 7 (shown minimised without activation) stay; any other show command becomes 1.
 int AdjustShowCommand(int showCommand);
-
-// The id of the program's one timer, 0 until it is set (it is never killed).
-extern UINT ProgramTimerId;
 
 class kulmoApp : public TApplication {
   public:
@@ -89,4 +84,7 @@ class kulmoApp : public TApplication {
   private:
     // What the database held when a close failed to save it; empty after a save that worked.
     std::optional<std::uint64_t> failedCloseSave_;
+    // Whether the end of the program may write the settings file: not over one that was read
+    // only in part, or not at all because the start-up failed before it.
+    bool settingsFileMayBeWritten_ = true;
 };

@@ -1,5 +1,6 @@
 #include "app/shell/main_frame.h"
 
+#include "app/display/display_window_state.h"
 #include "app/shell/shell_state.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/dc.h"

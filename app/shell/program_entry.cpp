@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/shell/kulmo_app.h"
+#include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/classlib/xmsg.h"

@@ -1,22 +1,29 @@
-// Program-wide state of the main window: the frame's status bar and the tool bar's three
-// window-toggle buttons. The display windows' state is app/display/display_window_state.h.
+// Program-wide state of the shell: the main frame's status bar, the timer's tick counter and
+// id, the start-up window, and what the database commands remember from one command to the
+// next. The tool bar's window-toggle buttons are app/display/display_window_state.h.
 #pragma once
 
-#include "resources/resource_ids.h"
+#include <cstdint>
 
+#include "platform/winapi/types.h"
+
+class TBitmap;
 class TStatusBar;
-class TButtonGadget;
+class Startupwindow;
 
 // The main frame's status bar, set once while the frame is built; null before.
 extern TStatusBar* FrameStatusBar;
 
-// The tool bar's window-toggle buttons for the commands 3107 (Azimut), 112 (Elevation) and
-// 113 (Status). They exist, disabled and up, before the program entry runs; the tool bar
-// holds them once it is built. Up while the window is not shown, down while it is shown.
-struct WindowButtonSet {
-    TButtonGadget* Azimut;
-    TButtonGadget* Elevation;
-    TButtonGadget* Status;
-};
+// The timer routine's tick counter: runs 1, 2, ..., 10000, 0, 1, ...; 0 when the program starts.
+extern std::int16_t TickCounter;
 
-extern WindowButtonSet WindowButtons;
+// The id of the program's one timer, 0 until it is set (it is never killed).
+extern UINT ProgramTimerId;
+
+// The start-up window of this run, and its picture (BITMAP 1, loaded once, never freed).
+extern Startupwindow* StartupWindow;
+extern TBitmap* StartupPicture;
+
+// Set when a File Open ends without a choice; cleared when the database gets a name or is
+// written.
+extern bool EmptiedByCancelledOpen;

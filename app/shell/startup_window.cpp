@@ -1,10 +1,8 @@
 #include "app/shell/startup_window.h"
 
+#include "app/shell/shell_state.h"
 #include "platform/classlib/dc.h"
 #include "platform/classlib/gdi_objects.h"
-
-Startupwindow* StartupWindow = nullptr;
-TBitmap* StartupPicture = nullptr;
 
 Startupwindow::Startupwindow(TWindow* parent, const char* title) : TFrameWindow(parent, title) {
     Attr.Style = WS_VISIBLE | WS_BORDER;

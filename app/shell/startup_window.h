@@ -3,8 +3,6 @@
 
 #include "platform/classlib/frame_window.h"
 
-class TBitmap;
-
 class Startupwindow : public TFrameWindow {
   public:
     Startupwindow(TWindow* parent, const char* title);
@@ -13,7 +11,3 @@ class Startupwindow : public TFrameWindow {
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
 };
-
-// The start-up window of this run, and its picture (BITMAP 1, loaded once, never freed).
-extern Startupwindow* StartupWindow;
-extern TBitmap* StartupPicture;

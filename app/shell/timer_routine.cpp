@@ -7,6 +7,7 @@
 #include "app/display/display_windows.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
+#include "app/tracking/command_conditions.h"
 #include "app/tracking/end_switch.h"
 #include "app/tracking/moment.h"
 #include "app/tracking/status_texts.h"
@@ -18,8 +19,6 @@
 #include "platform/winapi/system/clock.h"
 #include "rotorlib/azelcom.h"
 
-std::int16_t TickCounter = 0;
-
 namespace {
 
 void AdvanceTickCounter() {
@@ -28,7 +27,7 @@ void AdvanceTickCounter() {
 
 // Sends the head point when it is due; answers whether it did.
 bool SendDueHeadPoint() {
-    if (TrackSchedule.Empty() || TickCounter % 2 != 0) return false;
+    if (!TrackingActive() || TickCounter % 2 != 0) return false;
     const Moment now = ReadClockMoment();
     for (const TrackPoint* head = TrackSchedule.Head(); head != nullptr;
          head = TrackSchedule.Head()) {

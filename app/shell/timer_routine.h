@@ -6,9 +6,6 @@
 
 #include "platform/winapi/types.h"
 
-// Runs 1, 2, ..., 10000, 0, 1, ...; 0 when the program starts.
-extern std::int16_t TickCounter;
-
 // The timer period in milliseconds.
 inline constexpr unsigned kTimerPeriodMs = 100;
 

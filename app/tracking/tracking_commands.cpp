@@ -64,11 +64,3 @@ void BuildTrackSchedule(const KeplerElements& elements, Moment start) {
 }
 
 void StopTracking() { TrackSchedule.Clear(); }
-
-bool TrackingStartAvailable() {
-    return RotatorPort != 0 && SatelliteDatabase->Satellites != nullptr && TrackSchedule.Empty();
-}
-
-bool TrackingStopAvailable() {
-    return RotatorPort != 0 && SatelliteDatabase->Satellites != nullptr && !TrackSchedule.Empty();
-}

@@ -1,4 +1,4 @@
-// Start and stop tracking, and the conditions under which they are available.
+// Start and stop tracking.
 #pragma once
 
 #include <functional>
@@ -25,7 +25,3 @@ void StopTracking();
 
 // Builds the schedule from `start` on (the moment of the first position that was visible).
 void BuildTrackSchedule(const KeplerElements& elements, Moment start);
-
-// The enablers' conditions.
-bool TrackingStartAvailable();  // rotator, satellites, schedule empty
-bool TrackingStopAvailable();   // rotator, satellites, schedule not empty

@@ -1,6 +1,7 @@
 #include "tests/support/application_test.h"
 
 #include "app/data/program_state.h"
+#include "app/shell/shell_state.h"
 #include "app/tracking/moment.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/winapi/system/resources.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/data/program_state.h"
-#include "app/shell/settings_file.h"
+#include "app/data/settings_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/data/amsat_reader.h"
+#include "app/data/element_lines.h"
 #include "app/data/two_line_reader.h"
 #include "tests/support/element_files.h"
 #include "tests/support/temp_folder.h"
@@ -19,6 +21,25 @@ std::string WriteFile(const TempFolder& folder, const std::string& name, const s
 }
 
 // ---------------------------------------------------------------- lines as the readers see them
+
+// All the lines of bytes, taken one by one from the line reader the readers use.
+std::vector<std::string> SplitElementLines(std::string_view bytes) {
+    ByteSource source(bytes);
+    ElementLineReader reader(source);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A set as the two-line reader makes it: the name of the name line, the elements of the two
+// element lines.
+ElementSet TwoLineSet(const std::string& nameLine, const std::string& line1,
+                      const std::string& line2) {
+    return ElementSet{TwoLineName(nameLine), TwoLineElements(line1, line2)};
+}
 
 struct SplitCase {
     const char* what;

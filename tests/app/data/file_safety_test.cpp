@@ -22,8 +22,8 @@
 #include "app/data/file_reading.h"
 #include "app/data/program_state.h"
 #include "app/data/satellite_database.h"
+#include "app/data/settings_file.h"
 #include "app/data/two_line_reader.h"
-#include "app/shell/settings_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -72,9 +72,9 @@ class FailingRead {
     explicit FailingRead(int nth) {
         failAt = nth;
         calls = 0;
-        previous = SetReadFunction(&Read);
+        previous = SetReadSeam(&Read);
     }
-    ~FailingRead() { SetReadFunction(previous); }
+    ~FailingRead() { SetReadSeam(previous); }
 
   private:
     static ssize_t Read(int fd, void* buffer, std::size_t size) {
@@ -86,7 +86,7 @@ class FailingRead {
     }
     static inline int failAt = 0;
     static inline int calls = 0;
-    ReadFunction previous;
+    ReadSeam previous;
 };
 
 // A read error is a failed load: whatever the load had added is taken out again, the open flag
@@ -701,7 +701,7 @@ void KillSelf() { ::raise(SIGKILL); }
 void SaveKilledBeforeRename(Satellitendatenbank& database) {
     const pid_t child = ::fork();
     if (child == 0) {
-        SetBeforeRenameHook(&KillSelf);
+        SetBeforeRenameSeam(&KillSelf);
         database.Save();
         ::_exit(0);
     }
@@ -752,7 +752,7 @@ TEST(AtomicSaveTest, SaveUnderWayInAnotherProcessIsNotDisturbed) {
     const pid_t child = ::fork();
     if (child == 0) {
         holdPipe = pipeEnds[1];
-        SetBeforeRenameHook(&SignalAndWait);
+        SetBeforeRenameSeam(&SignalAndWait);
         database.Save();
         ::_exit(0);
     }

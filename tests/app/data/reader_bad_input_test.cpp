@@ -12,8 +12,8 @@
 #include "app/data/amsat_reader.h"
 #include "app/data/program_state.h"
 #include "app/data/satellite_database.h"
+#include "app/data/settings_file.h"
 #include "app/data/two_line_reader.h"
-#include "app/shell/settings_file.h"
 #include "tests/support/program_state_reset.h"
 #include "tests/support/temp_folder.h"
 

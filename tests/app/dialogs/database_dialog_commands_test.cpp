@@ -1,10 +1,9 @@
 // The commands 106, 110, 24324 and 24329 in the program's command table: their enablers, and
 // the menu items, accelerators and tool-bar buttons that open their dialogs.
-#include "app/dialogs/database_dialog_commands.h"
-
 #include <QMenu>
 
 #include "app/shell/kulmo_app.h"
+#include "app/tracking/command_conditions.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/winapi/windows/timer.h"

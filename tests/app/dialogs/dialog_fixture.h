@@ -13,7 +13,6 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/shell_state.h"
-#include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/dialog.h"
 #include "platform/winapi/dialogs/message_box.h"

@@ -55,7 +55,7 @@ class ChartWindowsTest : public ::testing::Test {
         VersionCalls = 0;
         ReportedVersion = 0x0A03;
         GraphBuilds = 0;
-        SetChartVersionSource(CountingVersion);
+        SetChartVersionSeam(CountingVersion);
         oldEnd = qc::SetEndProgramHook([this](int code) { endCodes.push_back(code); });
         oldReport = qc::SetErrorReportHook(
             [this](int code, const std::string&) { errors.push_back(code); });
@@ -69,7 +69,7 @@ class ChartWindowsTest : public ::testing::Test {
     }
     void TearDown() override {
         if (IsWindow(host)) DestroyWindow(host);
-        SetChartVersionSource(nullptr);
+        SetChartVersionSeam(nullptr);
         qc::SetEndProgramHook(oldEnd);
         qc::SetErrorReportHook(oldReport);
     }

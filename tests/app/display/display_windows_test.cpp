@@ -7,8 +7,9 @@
 #include <QWidget>
 
 #include "app/data/program_state.h"
+#include "app/display/display_window_state.h"
 #include "app/display/window_commands.h"
-#include "app/shell/shell_state.h"
+#include "app/tracking/command_conditions.h"
 #include "platform/chart/chart_drawing.h"
 #include "platform/chart/qc_kit.h"
 #include "platform/winapi/windows/qt_bridge.h"

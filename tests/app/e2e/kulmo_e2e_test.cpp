@@ -13,7 +13,6 @@
 #include "app/shell/kulmo_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_state.h"
-#include "app/shell/timer_routine.h"
 #include "app/tracking/moment.h"
 #include "app/tracking/step_conversion.h"
 #include "app/tracking/track_schedule.h"

@@ -18,7 +18,7 @@
 #include "app/data/file_reading.h"
 #include "app/data/program_state.h"
 #include "app/shell/kulmo_app.h"
-#include "app/shell/timer_routine.h"
+#include "app/shell/shell_state.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/winapi/windows/timer.h"
 #include "tests/app/e2e/run_program.h"
@@ -154,9 +154,9 @@ TEST(ProgramLimitsTest, StandardExceptionEndsInTheExceptionBox) {
         caption = box.Caption();
         box.Answer(IDOK);
     });
-    const ReadFunction previous = SetReadFunction(&ReadOutOfMemory);
+    const ReadSeam previous = SetReadSeam(&ReadOutOfMemory);
     const int exitCode = RunProgram();
-    SetReadFunction(previous);
+    SetReadSeam(previous);
     EXPECT_EQ(exitCode, -1);
     EXPECT_EQ(caption, "Exception");
     EXPECT_EQ(text, std::bad_alloc().what());

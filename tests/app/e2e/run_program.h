@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/kulmo_app.h"
+#include "app/shell/shell_state.h"
 #include "platform/classlib/owl_main.h"
 #include "platform/winapi/windows/timer.h"
 

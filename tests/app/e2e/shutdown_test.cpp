@@ -16,7 +16,7 @@
 #include <tuple>
 
 #include "app/data/program_state.h"
-#include "app/shell/timer_routine.h"
+#include "app/shell/shell_state.h"
 #include "platform/classlib/application.h"
 #include "platform/classlib/frame_window.h"
 #include "platform/winapi/windows/message_loop.h"

@@ -1,11 +1,10 @@
 // The Tools commands in the running application: their enablers, menu items, accelerators and
 // tool-bar buttons, and the timer that goes on while their dialogs are open.
-#include "app/rotor/rotor_commands.h"
-
 #include <gtest/gtest.h>
 
 #include "app/shell/kulmo_app.h"
-#include "app/shell/timer_routine.h"
+#include "app/shell/shell_state.h"
+#include "app/tracking/command_conditions.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"
 #include "platform/winapi/windows/timer.h"

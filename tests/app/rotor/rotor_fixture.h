@@ -12,7 +12,6 @@
 #include "app/data/program_state.h"
 #include "app/rotor/jog_rules.h"
 #include "app/shell/shell_state.h"
-#include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "resources/resource_ids.h"
 #include "tests/support/application_test.h"

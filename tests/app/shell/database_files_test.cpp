@@ -83,9 +83,9 @@ TEST_F(DatabaseFilesTest, ReadErrorAtStartUpLeavesTheDatabaseClosedAndTheFileWho
     NameDatabaseInSettings("many.sdb");
     std::vector<Box> boxes;
     ExpectBox(boxes, "database_read_error");
-    const ReadFunction previous = SetReadFunction(&FailSecondReadOfMany);
+    const ReadSeam previous = SetReadSeam(&FailSecondReadOfMany);
     StartApp();
-    SetReadFunction(previous);
+    SetReadSeam(previous);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Database could not be read");
     EXPECT_EQ(boxes[0].caption, "Error");
@@ -108,9 +108,9 @@ TEST_F(DatabaseFilesTest, ReadErrorInFileOpenLeavesTheDatabaseClosed) {
     ExpectModal([](ModalAccess& dialog) { dialog.ChooseFile("many.sdb"); });
     std::vector<Box> boxes;
     ExpectBox(boxes);
-    const ReadFunction previous = SetReadFunction(&FailSecondReadOfMany);
+    const ReadSeam previous = SetReadSeam(&FailSecondReadOfMany);
     app->CmFileOpen();
-    SetReadFunction(previous);
+    SetReadSeam(previous);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Database could not be read");
     EXPECT_EQ(SatelliteDatabase->Open, 0);

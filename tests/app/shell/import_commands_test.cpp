@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/data/file_reading.h"
+#include "app/shell/file_dialog_data.h"
 #include "app/shell/kulmo_app.h"
 #include "platform/winapi/dialogs/message_box.h"
 #include "tests/app/shell/shell_fixture.h"
@@ -274,7 +275,7 @@ TEST_F(ImportCommandsTest, AReadErrorPartWayIsReported) {
     WriteWholeFile("many.txt", file);  // several read blocks
     static int calls = 0;
     calls = 0;
-    const ReadFunction previous = SetReadFunction([](int fd, void* buffer, std::size_t size) {
+    const ReadSeam previous = SetReadSeam([](int fd, void* buffer, std::size_t size) {
         if (++calls == 2) {
             errno = EIO;
             return ssize_t(-1);
@@ -284,7 +285,7 @@ TEST_F(ImportCommandsTest, AReadErrorPartWayIsReported) {
     ExpectFileDialog("many.txt");
     ExpectBox(IDOK);
     Import(ElementFileFormat::TwoLine);
-    SetReadFunction(previous);
+    SetReadSeam(previous);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, kImportReadErrorText);
     EXPECT_EQ(boxes[0].caption, "Error");

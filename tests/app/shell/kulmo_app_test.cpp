@@ -8,7 +8,7 @@
 #include "app/display/display_windows.h"
 #include "app/shell/database_commands.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/timer_routine.h"
+#include "app/shell/shell_state.h"
 #include "app/tracking/status_texts.h"
 #include "platform/classlib/button_gadget.h"
 #include "platform/classlib/control_bar.h"

@@ -8,8 +8,8 @@
 
 #include "app/shell/kulmo_app.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/shell_state.h"
 #include "app/shell/startup_window.h"
-#include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/classlib/status_bar.h"
 #include "platform/winapi/windows/timer.h"

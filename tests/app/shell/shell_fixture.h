@@ -7,7 +7,6 @@
 
 #include "app/data/program_state.h"
 #include "app/shell/shell_state.h"
-#include "app/shell/timer_routine.h"
 #include "app/tracking/track_schedule.h"
 #include "platform/winapi/system/resources.h"
 #include "resources/kulmo_resources.h"

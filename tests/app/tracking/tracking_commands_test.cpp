@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/data/program_state.h"
+#include "app/tracking/command_conditions.h"
 #include "app/tracking/track_schedule.h"
 #include "tests/support/fake_azelcom.h"
 #include "tests/support/fake_clock.h"

@@ -1,4 +1,4 @@
-#include "app/shell/settings_file.h"
+#include "app/data/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

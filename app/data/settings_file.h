@@ -38,10 +38,6 @@ enum class SettingsFileOutcome {
 SettingsFileOutcome ReadSettingsFile(const char* path = kSettingsFileName,
                                      const DatabaseLoadReporter& report = {});
 
-// The SelectedSat value that the last ReadSettingsFile read ("" for none): written back as it
-// was when no database is open and the database holds no satellite to name.
-extern std::string SelectedSatAsRead;
-
 // The suffix of the copy kept of a settings file that was not understood.
 inline constexpr const char* SettingsDamagedCopySuffix = ".damaged";
 

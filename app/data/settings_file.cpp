@@ -1,4 +1,4 @@
-#include "app/shell/settings_file.h"
+#include "app/data/settings_file.h"
 
 #include <sys/stat.h>
 
@@ -182,8 +182,6 @@ const char* ChosenSatellite(const char* wanted) {
 }
 
 }  // namespace
-
-std::string SelectedSatAsRead;
 
 SettingsFileOutcome ReadSettingsFile(const char* path, const DatabaseLoadReporter& report) {
     SelectedSatAsRead.clear();
