@@ -7,8 +7,8 @@
 
 class FakeClock : public PcClock {
   public:
-    FakeClock() { previous_ = ReplacePcClock(this); }
-    ~FakeClock() override { ReplacePcClock(previous_); }
+    FakeClock() { previous_ = SetPcClockSeam(this); }
+    ~FakeClock() override { SetPcClockSeam(previous_); }
 
     void Set(int year, int month, int day, int hour, int minute, int second) {
         date_ = PcDate{static_cast<int16_t>(year), static_cast<uint8_t>(month),

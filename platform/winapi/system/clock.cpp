@@ -82,7 +82,7 @@ PcClock& SystemPcClock() {
     return clock;
 }
 
-PcClock* ReplacePcClock(PcClock* clock) {
+PcClock* SetPcClockSeam(PcClock* clock) {
     PcClock* old = Current();
     Current() = clock;
     return old;

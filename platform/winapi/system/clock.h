@@ -36,7 +36,8 @@ void ReadPcDateAndTime(PcDate& date, PcTime& time);
 bool SetPcDate(const PcDate& date);
 bool SetPcTime(const PcTime& time);
 
-// The clock in use (the system's own unless replaced). Answers the clock it replaces; null
-// restores the system clock. The caller keeps ownership.
-PcClock* ReplacePcClock(PcClock* clock);
+// Seam: the clock in use, the system's own unless replaced; tests put in a clock of their own
+// that they can set to any moment. Answers the clock it replaces; null restores the system
+// clock. The caller keeps ownership.
+PcClock* SetPcClockSeam(PcClock* clock);
 PcClock& SystemPcClock();  // reads local time; sets through clock_settime

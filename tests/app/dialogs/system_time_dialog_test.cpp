@@ -32,8 +32,8 @@ void KeyOnFocus(ModalAccess& dialog, Qt::Key key) {
 // recorded in order and answered as told.
 class RecordingClock : public PcClock {
   public:
-    RecordingClock() { previous_ = ReplacePcClock(this); }
-    ~RecordingClock() override { ReplacePcClock(previous_); }
+    RecordingClock() { previous_ = SetPcClockSeam(this); }
+    ~RecordingClock() override { SetPcClockSeam(previous_); }
 
     void Read(PcDate& d, PcTime& t) override {
         if (!readings.empty()) {

@@ -64,8 +64,8 @@ TEST(SecondsBetweenTest, CountsByTheCalendar) {
 // A clock that passes midnight between two readings.
 class MidnightClock : public PcClock {
   public:
-    MidnightClock() { previous_ = ReplacePcClock(this); }
-    ~MidnightClock() override { ReplacePcClock(previous_); }
+    MidnightClock() { previous_ = SetPcClockSeam(this); }
+    ~MidnightClock() override { SetPcClockSeam(previous_); }
     void Read(PcDate& date, PcTime& time) override {
         const bool before = reads++ == 0;
         date = before ? PcDate{2026, 12, 31} : PcDate{2027, 1, 1};

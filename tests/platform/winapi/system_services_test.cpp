@@ -255,7 +255,7 @@ class FakeClock : public PcClock {
 
 TEST(PcClockSeam, ReadsAndSetsThroughTheReplacement) {
     FakeClock fake;
-    PcClock* old = ReplacePcClock(&fake);
+    PcClock* old = SetPcClockSeam(&fake);
     EXPECT_EQ(ReadPcDate().year, 1996);
     EXPECT_EQ(ReadPcTime().hundredths, 42);
     EXPECT_TRUE(SetPcDate(PcDate{1997, 3, 1}));
@@ -265,7 +265,7 @@ TEST(PcClockSeam, ReadsAndSetsThroughTheReplacement) {
     fake.refuse = true;
     EXPECT_FALSE(SetPcDate(PcDate{1998, 1, 1}));
     EXPECT_EQ(fake.date.year, 1997) << "a refusal changes nothing";
-    ReplacePcClock(old);
+    SetPcClockSeam(old);
 }
 
 TEST(PcClockSeam, SystemClockReadsLocalTimeInRange) {
